@@ -1,0 +1,33 @@
+#pragma once
+// The three advert providers:
+//   none      no advert service on the device;
+//   sim       a simulated network on virtual time: initialising answers after the current step,
+//             a load succeeds 300 ms after it is asked for (a request while loaded changes
+//             nothing), a shown advert is used up; showing a full-screen advert sends the app's
+//             deactivate event and closing it the stage's and the app's activate events;
+//   unfilled  the service exists and supports the network, but every load fails with code 3.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services/ads.h"
+#include "platform/services/lifecycle.h"
+#include "platform/time/timers.h"
+
+namespace vm {
+
+enum class AdsMode { None, Sim, Unfilled };
+std::optional<AdsMode> parseAdsMode(std::string_view s);
+
+struct AdContext {
+    Timers& timers;
+    // Queues a platform event for the start of the next display frame.
+    std::function<void(std::function<void()>)> post;
+    AppLifecycle& app;
+};
+
+std::unique_ptr<AdService> makeAdService(AdsMode mode, AdContext ctx);
+
+}  // namespace vm
