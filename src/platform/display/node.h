@@ -11,16 +11,17 @@
 
 namespace vm {
 
+// Handlers are shared so that a running handler may replace or remove itself safely.
 struct FrameHandler {
     int frame = 0;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
     LifeToken owner;
 };
 
 struct Listener {
     PointerType type;
     std::string key;
-    PointerHandler fn;
+    std::shared_ptr<PointerHandler> fn;
     LifeToken owner;
 };
 
@@ -31,6 +32,8 @@ struct Node : std::enable_shared_from_this<Node> {
 
     const Symbol* symbol = nullptr;        // null for a text field
     const Placement* placement = nullptr;  // the timeline placement that made it, if any
+    int placementIndex = -1;
+    std::vector<Node*> slots;  // per placement of the symbol: the child it made, if present
     std::string name;
     std::vector<std::shared_ptr<Node>> children;  // bottom to top
 
@@ -45,6 +48,7 @@ struct Node : std::enable_shared_from_this<Node> {
     bool playing = true;
     uint64_t arrivals = 0;   // counts frame changes; a deferred handler checks it did not move
     uint64_t bornStep = 0;   // the display frame it was created in
+    int queuedFrame = 0;     // a handler attached to the frame shown waits to run
     std::vector<FrameHandler> handlers;
 
     // text field

@@ -77,12 +77,13 @@ private:
     uint64_t step_ = 0;
     std::vector<std::shared_ptr<Node>> layers_;  // [0] is the root
     std::vector<std::shared_ptr<Node>> graveyard_;
-    std::vector<Node*> walk_;  // reused snapshot of the tree for the clip phase
+    std::vector<Node*> walk_;   // reused snapshot of the tree for the clip phase
+    std::vector<Node*> stack_;  // reused by the walk
 
     struct EnterFrame {
         std::weak_ptr<Node> clip;
         std::string key;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
         LifeToken owner;
         bool removed = false;
     };

@@ -2,6 +2,7 @@
 // Symbols are timelines: numbered frames (from 1), labels, the shapes drawn on spans of frames and
 // the placements of named child instances. Clips are live instances of symbols (clip.h).
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,7 +56,7 @@ struct Symbol {
     int frames = 1;
     std::vector<std::pair<int, std::string>> labels;  // sorted by frame, one per frame
     std::vector<ShapeSpan> shapes;                    // drawn beneath the child clips, in order
-    std::vector<Placement> placements;                // bottom to top
+    std::deque<Placement> placements;  // bottom to top; stable addresses while clips refer to them
 
     // Frame number of a label, or 0 when the symbol has no such label.
     int frameOf(std::string_view label) const;
