@@ -1,5 +1,8 @@
 #include "platform/runtime.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vm {
 
 Runtime::Runtime(const Library& library, Services services)
@@ -34,8 +37,9 @@ void Runtime::step() {
 }
 
 void Runtime::advance(double ms) {
-    int64_t target = clock_.nowUs() + int64_t(ms * 1000.0 + 0.5);
-    while (clock_.nextFrameUs() <= target) step();
+    // Time between frames is kept, so that waits of 99 ms and then 1 ms reach the frame at 100 ms.
+    horizonUs_ = std::max(horizonUs_, clock_.nowUs()) + int64_t(std::llround(std::max(0.0, ms) * 1000.0));
+    while (clock_.nextFrameUs() <= horizonUs_) step();
 }
 
 }  // namespace vm

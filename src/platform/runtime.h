@@ -68,8 +68,10 @@ public:
 
     // Runs one display frame (steps 1 to 5).
     void step();
-    // Runs display frames until virtual time has advanced by ms (frames due within it).
+    // Advances virtual time by ms, running the display frames due within it.
     void advance(double ms);
+    // Whether advance(ms) would stop before the next frame: for callers that step frame by frame.
+    int64_t horizonUs() const { return horizonUs_; }
 
 private:
     const Library& library_;
@@ -80,6 +82,7 @@ private:
     Tweens tweens_;
     PointerInput input_;
     std::deque<std::function<void()>> events_;
+    int64_t horizonUs_ = 0;  // virtual time reached by advance(), possibly between frames
 };
 
 // The program the runtime runs: created once the runtime exists, destroyed before it.
