@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the Debian packages the game needs to build, test and run, where they are missing.
+set -eu
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libstb-dev fonts-dejavu-core nlohmann-json3-dev
+libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth imagemagick"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
