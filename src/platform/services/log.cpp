@@ -1,0 +1,15 @@
+#include "platform/services/log.h"
+
+#include <cstdio>
+
+namespace vm {
+
+void BufferLog::line(std::string_view text) {
+    lines_.emplace_back(text);
+    if (echo_) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
+}  // namespace vm
