@@ -3,7 +3,7 @@
 // one file, <folder>/<name>.json, a key per field. Writing out is atomic (temporary file, flush,
 // rename), so a crash or a full disk leaves the previous file whole. A file that cannot be read
 // or parsed is moved aside beside the store (<name>.json.bad-<n>), logged, and the store reads
-// as empty.
+// as empty. Only flush() writes; a record changed and not flushed is gone with the provider.
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -38,9 +38,12 @@ class FileStores : public StoreProvider {
 public:
     FileStores(std::string folder, DebugLog& log);
     ~FileStores() override;
+    // A name that is not a safe file name ([A-Za-z0-9_.-], not starting with '.', at most 100
+    // characters) gives a store that lives in memory only; the log says why.
     Store& open(std::string_view name) override;
     const std::string& folder() const { return folder_; }
-    // The default folder: $XDG_DATA_HOME/vellmora, else $HOME/.local/share/vellmora.
+    // The default folder: $XDG_DATA_HOME/vellmora, else $HOME/.local/share/vellmora (each only
+    // when absolute), else ./vellmora-data.
     static std::string defaultFolder();
 
 private:

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/services/store.h"
+
+namespace fs = std::filesystem;
+using vm::BufferLog;
+using vm::FileStores;
+using vm::Json;
+
+namespace {
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+bool logHas(const BufferLog& log, const std::string& part) {
+    for (auto& l : log.lines())
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "vm-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        root = tmpl;
+        dir = root / "data";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        for (auto& e : fs::recursive_directory_iterator(root, ec)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+    fs::path root, dir;
+    BufferLog log{false};
+};
+
+TEST_F(StoreTest, RecordSurvivesANewProviderOnTheSameFolder) {
+    const Json values[] = {
+        Json::array({1, Json::array({"two", false}), Json::object({{"three", 3.5}})}),
+        "a string with \"quotes\" and ünïcode",
+        true,
+        -123456789012LL,
+        0.25,
+        Json::object(),
+        nullptr,
+    };
+    {
+        FileStores stores(dir.string(), log);
+        auto& s = stores.open("Vellmora_01");
+        EXPECT_EQ(&s, &stores.open("Vellmora_01"));
+        for (size_t i = 0; i < std::size(values); ++i) s.set("k" + std::to_string(i), values[i]);
+        ASSERT_TRUE(s.flush());  // creates the missing folder
+    }
+    EXPECT_FALSE(fs::exists(dir / "Vellmora_01.json.tmp"));
+    Json onDisk = Json::parse(readBytes(dir / "Vellmora_01.json"));
+    EXPECT_TRUE(onDisk.is_object());
+    EXPECT_EQ(onDisk.size(), std::size(values));
+
+    FileStores again(dir.string(), log);
+    auto& s = again.open("Vellmora_01");
+    EXPECT_EQ(s.size(), std::size(values));
+    for (size_t i = 0; i < std::size(values); ++i) {
+        const Json* v = s.get("k" + std::to_string(i));
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(*v, values[i]) << i;
+    }
+    EXPECT_EQ(s.get("absent"), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(StoreTest, SizeCountsKeysAndClearEmptiesRecordAndFile) {
+    FileStores stores(dir.string(), log);
+    auto& s = stores.open("save");
+    EXPECT_EQ(s.size(), 0u);
+    s.set("a", 1);
+    s.set("b", 2);
+    s.set("a", 3);
+    EXPECT_EQ(s.size(), 2u);
+    ASSERT_TRUE(s.flush());
+    s.clear();
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_EQ(s.get("a"), nullptr);
+    EXPECT_FALSE(fs::exists(dir / "save.json"));
+    s.clear();  // no file any more: still fine
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(FileStores(dir.string(), log).open("save").size(), 0u);
+}
+
+TEST_F(StoreTest, UnreadableRecordIsMovedAsideAndStoreReadsEmpty) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // none: a directory stands where the file should be
+    };
+    const Case cases[] = {
+        {"truncated", std::string("{\"level\": [1, 2, {\"a\": tr")},
+        {"garbage", std::string("\x00\xff\xfe\x13garbage\x80", 12)},
+        {"array", std::string("[1, 2, 3]")},
+        {"number", std::string("42")},
+        {"string", std::string("\"hello\"")},
+        {"empty", std::string()},
+        {"invalid utf-8", std::string("{\"name\": \"\xc3\x28\xff\"}")},
+        {"directory", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path file = dir / "Vellmora_01.json";
+        auto plant = [&](const std::string& tag) {
+            if (c.bytes) {
+                writeBytes(file, *c.bytes + (c.bytes->empty() ? "" : tag));
+            } else {
+                fs::create_directory(file);
+                writeBytes(file / "inside", tag);
+            }
+        };
+        auto expectKept = [&](const fs::path& bad, const std::string& tag) {
+            if (c.bytes) {
+                EXPECT_EQ(readBytes(bad), *c.bytes + (c.bytes->empty() ? "" : tag));
+            } else {
+                EXPECT_EQ(readBytes(bad / "inside"), tag);
+            }
+        };
+
+        for (int n = 1; n <= 2; ++n) {
+            const std::string tag = n == 1 ? " " : "  ";  // tells the two bad files apart
+            plant(tag);
+            log = BufferLog(false);
+            FileStores stores(dir.string(), log);
+            auto& s = stores.open("Vellmora_01");
+            EXPECT_EQ(s.size(), 0u);
+            const std::string badName = "Vellmora_01.json.bad-" + std::to_string(n);
+            EXPECT_TRUE(logHas(log, "store Vellmora_01: unreadable record moved aside to " + badName)) << n;
+            expectKept(dir / badName, tag);
+            EXPECT_FALSE(fs::exists(file));
+            // The store works on afresh.
+            s.set("fresh", n);
+            EXPECT_TRUE(s.flush());
+            EXPECT_EQ(FileStores(dir.string(), log).open("Vellmora_01").get("fresh")->get<int>(), n);
+            fs::remove(file);
+        }
+        expectKept(dir / "Vellmora_01.json.bad-1", " ");
+    }
+}
+
+TEST_F(StoreTest, FailedFlushIsLoggedAndLeavesPreviousFileWhole) {
+    fs::create_directories(dir);
+    // Whether permissions stop writes here (they do not for root).
+    bool permissionsBite = false;
+    {
+        fs::path probe = root / "probe";
+        fs::create_directory(probe);
+        chmod(probe.c_str(), 0555);
+        permissionsBite = !std::ofstream(probe / "x");
+        chmod(probe.c_str(), 0755);
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        fs::path folder;
+    };
+    std::vector<Case> cases = {
+        {"folder cannot be created", [&] { writeBytes(root / "blocker", "a file"); }, root / "blocker" / "data"},
+        {"temporary file cannot be made", [&] { fs::create_directory(dir / "save.json.tmp"); }, dir},
+    };
+    if (permissionsBite) cases.push_back({"read-only folder", [&] { chmod(dir.c_str(), 0555); }, dir});
+
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log = BufferLog(false);
+        FileStores stores(c.folder.string(), log);
+        auto& s = stores.open("save");
+        fs::path file = c.folder / "save.json";
+        std::string before;
+        if (fs::is_directory(c.folder)) {
+            s.set("v", 1);
+            ASSERT_TRUE(s.flush());
+            before = readBytes(file);
+        }
+        c.breakIt();
+        s.set("v", 2);
+        EXPECT_FALSE(s.flush());
+        EXPECT_TRUE(logHas(log, "store save: "));
+        if (!before.empty()) {
+            EXPECT_EQ(readBytes(file), before);
+        }
+        chmod(dir.c_str(), 0755);
+        EXPECT_FALSE(fs::is_regular_file(c.folder / "save.json.tmp"));
+    }
+}
+
+TEST_F(StoreTest, UnsafeNamesLiveInMemoryOnly) {
+    const std::string names[] = {"", ".hidden", "..", "../escape", "a/b", "a b", "semi;colon", "tab\t", "\xc3\xa9",
+                                 std::string(101, 'x')};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        log = BufferLog(false);
+        FileStores stores(dir.string(), log);
+        auto& s = stores.open(name);
+        EXPECT_FALSE(log.lines().empty());
+        s.set("k", "v");
+        EXPECT_EQ(s.get("k")->get<std::string>(), "v");
+        EXPECT_FALSE(s.flush());
+        EXPECT_FALSE(fs::exists(dir));
+        EXPECT_FALSE(fs::exists(root / "escape.json"));
+    }
+    // The longest safe name is a file.
+    FileStores stores(dir.string(), log);
+    auto& s = stores.open(std::string(100, 'x'));
+    s.set("k", 1);
+    EXPECT_TRUE(s.flush());
+    EXPECT_TRUE(fs::exists(dir / (std::string(100, 'x') + ".json")));
+}
+
+TEST(StoreFolder, DefaultFolderFollowsTheEnvironment) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/u", "/xdg/vellmora"},
+        {"relative", "/home/u", "/home/u/.local/share/vellmora"},
+        {nullptr, "/home/u", "/home/u/.local/share/vellmora"},
+        {"", "", "./vellmora-data"},
+        {nullptr, nullptr, "./vellmora-data"},
+    };
+    auto saved = [](const char* n) -> std::optional<std::string> {
+        const char* v = std::getenv(n);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto put = [](const char* n, const char* v) { v ? setenv(n, v, 1) : unsetenv(n); };
+    auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    for (const auto& c : cases) {
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        EXPECT_EQ(FileStores::defaultFolder(), c.expected) << (c.xdg ? c.xdg : "unset");
+    }
+    put("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
+}
+
+}  // namespace
