@@ -30,4 +30,14 @@ struct AdContext {
 
 std::unique_ptr<AdService> makeAdService(AdsMode mode, AdContext ctx);
 
+// The sim and unfilled providers are SimulatedAds (dynamic_cast the service to reach them); they
+// tell what they have on screen so that a backend can draw it.
+class SimulatedAds : public AdService {
+public:
+    // "interstitial" or "rewarded" while a full-screen advert is on screen, else "".
+    virtual std::string_view fullScreenKind() const = 0;
+    // A shown banner holds a loaded advert; an unfilled one is an empty strip.
+    virtual bool bannerFilled() const = 0;
+};
+
 }  // namespace vm
