@@ -308,6 +308,15 @@ Point Clip::stageToLocal(Point p) const {
     return t.invertible() ? t.invert(p) : Point{};
 }
 
+void Clip::setController(void* c) {
+    if (auto n = node()) n->controller = c;
+}
+
+void* Clip::controller() const {
+    auto n = node();
+    return n ? n->controller : nullptr;
+}
+
 void Clip::setVar(std::string_view key, double v) {
     auto n = node();
     if (!n) return;

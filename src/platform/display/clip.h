@@ -132,6 +132,11 @@ public:
     double var(std::string_view key, double fallback = 0) const;
     bool hasVar(std::string_view key) const;
 
+    // The object that runs this clip (the shell on the root clip), found again from any clip
+    // below it by walking up. Whoever sets it clears it before it goes away.
+    void setController(void* c);
+    void* controller() const;
+
     Stage* stage() const;
     std::shared_ptr<Node> node() const;  // null when not displayed
 

@@ -62,6 +62,7 @@ struct Node : std::enable_shared_from_this<Node> {
     bool inputEnabled = true;
     std::vector<Listener> listeners;
     std::vector<std::pair<std::string, double>> vars;
+    void* controller = nullptr;
 
     bool isText() const { return symbol == nullptr; }
     int totalFrames() const { return symbol ? symbol->frames : 1; }
