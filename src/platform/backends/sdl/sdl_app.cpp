@@ -7,7 +7,7 @@
 
 #include "platform/backends/sdl/sdl_sound.h"
 #include "platform/render/image.h"
-#include "platform/render/scene.h"
+#include "platform/render/scene_renderer.h"
 
 namespace vm {
 
@@ -203,7 +203,7 @@ private:
         }
         if (!texture_) return;
         frame_.resize(w, h);
-        renderStage(rt_->stage(), frame_);
+        renderer_2d_.render(rt_->stage(), frame_);
         SDL_UpdateTexture(texture_, nullptr, frame_.bytes().data(), w * 4);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -232,6 +232,7 @@ private:
     SDL_Cursor* arrow_ = nullptr;
     int texW_ = 0, texH_ = 0;
     Image frame_;
+    SceneRenderer renderer_2d_;
     bool front_ = true;
     bool quit_ = false;
 };
