@@ -78,6 +78,7 @@ public:
     }
 
     size_t size() const override { return record_.size(); }
+    Json record() const override { return record_; }
 
     const Json* get(std::string_view key) const override {
         auto it = record_.find(std::string(key));

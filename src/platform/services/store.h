@@ -22,6 +22,7 @@ public:
     virtual size_t size() const = 0;  // number of keys; 0 holds nothing
     virtual const Json* get(std::string_view key) const = 0;  // null when absent
     virtual void set(std::string_view key, Json value) = 0;
+    virtual Json record() const = 0;  // the whole record, a JSON object
     virtual bool flush() = 0;  // writes the record out; false (and logged) when that failed
     virtual void clear() = 0;  // empties the record and its file
 };

@@ -1,0 +1,78 @@
+#pragma once
+// The level tables and counters that every level controller carries, the constants a level gives
+// them, the reset to a fresh level and the zoom-done rule.
+//
+// Numbering: every table, and every list inside a use rule, is numbered from 1; element 0 is a
+// placeholder (the empty text in the save record). The flag tables are held as vectors whose
+// element 0 is unused; the use rules and the navigation and inspection tables are held as the
+// nested lists of numbers and texts they are stored as.
+#include <string>
+#include <vector>
+
+#include "platform/services/store.h"
+
+namespace vm {
+
+// A flag named by the zoom-done rule: the single take flag of an item, or a hit flag.
+struct FlagRef {
+    enum Kind { Taken, Hit } kind;
+    int number;
+};
+
+// What a room holds and runs on entry.
+struct RoomDef {
+    int firstZoom = 0, lastZoom = -1;   // the room's zoom range
+    std::vector<int> pickups;           // single items lying in the room clip itself
+    bool pickupsBeforeScripts = false;  // offered before the zoom scripts run (else after)
+};
+
+// A level's constants.
+struct LevelData {
+    int level = 1;
+    std::string storeName;  // "Vellmora_0<level>"
+    int items = 0;          // GME_TOTAL
+    int zooms = 0;          // entries of COMPLETE_ARR
+    int hits = 0;           // entries of HIT_ID_ARR
+    std::vector<int> pieces;  // per item (index from 1): its number of take flags; 1 = a single item
+    Json GME_BTNARR, GME_LBLARR, GME_IN_WIN_ARR, GME_IN_WIN_OBJ_ARR, OBJECT_PROC_ARR;
+    std::vector<std::vector<FlagRef>> zoomDone;  // per zoom (index from 1): the flags it names
+    std::vector<int> startDone;                  // zooms whose mark starts at 1
+    std::vector<RoomDef> rooms;                  // index from 1
+    bool storesConstantTables = true;  // false: the record leaves out the four tables that never change
+    // Items whose picture changes after an event: {hit flag, item}; ObjectTakenOuterFun applies them.
+    std::vector<std::pair<int, int>> changedLooks;
+};
+
+// The tables and counters of one level in play.
+struct LevelTables {
+    int SameCount = 0;
+    bool SAME_HIT_ARR = false;
+    int GME_TOPCOUNT = 0, GME_TOTAL = 0, GME_FRAME = 2, GME_ID = 0;
+    std::vector<int> GME_ARRAY;  // held list, newest first (plain: no placeholder)
+    bool GME_STARTED = false, GME_FINKEY = false, GameComplete = false;
+    int Score = 0, TIMECNT = 480;
+    int GME_IN_WIN_NUM = 0;
+    bool GME_IN_WIN_PRESSED = false;
+    Json GME_BTNARR, GME_LBLARR, GME_IN_WIN_ARR, GME_IN_WIN_OBJ_ARR, OBJECT_PROC_ARR, ZOOM_COMPLETE_ARR;
+    std::vector<int> COMPLETE_ARR, HIT_ID_ARR;        // element 0 unused
+    std::vector<std::vector<int>> OBJECTTAKE_ARR;     // [n][k], element 0 of each unused
+
+    // The tables of a fresh level (everything but Score and TIMECNT).
+    void reset(const LevelData& d);
+    // The zoom-done rule for zoom z, read from the live flags.
+    void ZOOM_CHECK_FUN(const LevelData& d, int z);
+    std::vector<int> zoomDoneValues(const LevelData& d, int z) const;
+
+    bool taken(int n) const { return n >= 1 && n < int(OBJECTTAKE_ARR.size()) && OBJECTTAKE_ARR[size_t(n)].size() > 1 && OBJECTTAKE_ARR[size_t(n)][1] == 1; }
+    bool hit(int h) const { return h >= 1 && h < int(HIT_ID_ARR.size()) && HIT_ID_ARR[size_t(h)] == 1; }
+    void setHit(int h, int v = 1) {
+        if (h >= 1 && h < int(HIT_ID_ARR.size())) HIT_ID_ARR[size_t(h)] = v;
+    }
+    bool held(int n) const;
+};
+
+// Table conversions between the live vectors and their stored shapes.
+Json flagsToJson(const std::vector<int>& flags);              // ["", f1, f2, ...]
+Json takesToJson(const std::vector<std::vector<int>>& takes);  // ["", ["", t], ...]
+
+}  // namespace vm
