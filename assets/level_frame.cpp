@@ -1,0 +1,197 @@
+#include "assets/level_frame.h"
+
+#include "assets/kit.h"
+#include "platform/display/builder.h"
+
+namespace vm::art {
+
+namespace {
+
+// Navigation arrow buttons: a round amber disc with a chevron pointing its way.
+void defineNavButton(Library& lib, const std::string& name, double dx, double dy) {
+    SymbolBuilder b(lib, name);
+    b.shape(Shape::ellipse({-26, -24, 56, 56}, Paint::solid(pal::black, 0.35)));
+    b.shape(Shape::ellipse({-28, -28, 56, 56}, vertical(-28, 28, pal::amberLight, pal::amber),
+                           Paint::solid(pal::amberDark), 3));
+    // The chevron, drawn pointing right and turned by swapping axes.
+    auto pt = [&](double along, double across) {
+        return Point{along * dx - across * dy, along * dy + across * dx};
+    };
+    b.shape(Shape::polygon({pt(-6, -14), pt(10, 0), pt(-6, 14), pt(-12, 8), pt(-2, 0), pt(-12, -8)},
+                           Paint::solid(pal::ink)));
+}
+
+void defineTile(Library& lib, const std::string& name, const std::string& picture, const std::string& label,
+                const std::string& changedPicture) {
+    if (!changedPicture.empty()) {
+        SymbolBuilder h(lib, name + ".hit1", 2);
+        h.place("pic", picture, 1, 1);
+        h.place("pic", changedPicture, 2, 2);
+    }
+    SymbolBuilder b(lib, name);
+    b.shape(Shape::roundRect({-36, -36, 72, 72}, 12, vertical(-36, 36, pal::indigoLight, pal::card),
+                             Paint::solid(pal::cardEdge), 2));
+    if (changedPicture.empty())
+        b.place("pic", picture).at(0, -6);
+    else
+        b.place("hit1", name + ".hit1").at(0, -6);
+    b.text("name", {-36, 20, 72, 14}, textStyle(10, pal::cream, true), label);
+    // The count of a multi-piece item; empty for single items.
+    b.text("stxt", {10, -34, 24, 16}, textStyle(13, pal::amberLight, true, TextAlign::Right), "");
+}
+
+}  // namespace
+
+void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
+    const std::string p = spec.symbol + ".";
+    const int rooms = int(spec.rooms.size()) - 1;
+    const int items = int(spec.items.size()) - 1;
+    const int pages = int(spec.windowPages.size()) - 1;
+    const int finalFrame = rooms + 2;
+
+    // ---- buttons and dialogs
+    defineButton(lib, p + "NewGame", 220, 64, "New game", amberButton(), Icon::Play);
+    {
+        // Continue: frame 1 when there is no save (greyed), frame 2 when there is one.
+        SymbolBuilder b(lib, p + "Continue", 2);
+        buttonFace(b, {0, 0, 220, 64}, "Continue", stoneButton(), Icon::None, 1, 1);
+        buttonFace(b, {0, 0, 220, 64}, "Continue", tealButton(), Icon::Arrow, 2, 2);
+    }
+    defineButton(lib, p + "Rate", 120, 44, "Rate", tealButton(), Icon::Star);
+    defineButton(lib, p + "Again", 200, 60, "Play again", tealButton());
+    defineButton(lib, p + "Next", 200, 60, "Next level", amberButton(), Icon::Arrow);
+    defineButton(lib, p + "Home", 56, 44, "", tealButton(), Icon::None);
+    defineButton(lib, p + "Hint", 96, 44, "Hint", tealButton(), Icon::Play);
+    defineButton(lib, p + "Close", 110, 40, "Close", stoneButton(), Icon::Cross);
+    defineButton(lib, p + "Yes", 150, 56, "Yes", amberButton());
+    defineButton(lib, p + "No", 150, 56, "No", stoneButton());
+    defineButton(lib, p + "Ok", 160, 56, "OK", roseButton());
+    defineNavButton(lib, p + "Right", 1, 0);
+    defineNavButton(lib, p + "Left", -1, 0);
+    defineNavButton(lib, p + "Up", 0, -1);
+    defineNavButton(lib, p + "Down", 0, 1);
+    defineDialog(lib, p + "HomeDialog",
+                 {"Back to the levels?", {"Your progress in this level is saved."},
+                  {{"hmeYesBtn", p + "Yes"}, {"hmeNoBtn", p + "No"}}, Icon::None, 460, 250});
+    defineDialog(lib, p + "PopUp",
+                 {"No connection", {"The game needs a network connection.", "Connect and come back."},
+                  {{"okBtn", p + "Ok"}}, Icon::None, 480, 260});
+    {
+        SymbolBuilder b(lib, p + "WatchVid");
+        b.shape(Shape::roundRect({0, 0, 150, 24}, 12, Paint::solid(pal::night, 0.75)));
+        b.text("t", {0, 4, 150, 16}, textStyle(12, pal::mist), "Stuck? Watch a video");
+    }
+
+    // ---- the inventory panel
+    for (int n = 1; n <= items; ++n) {
+        std::string changed;
+        for (size_t i = 0; i < spec.changedItems.size(); ++i)
+            if (spec.changedItems[i] == n && i < spec.changedPictures.size()) changed = spec.changedPictures[i];
+        std::string name = n < int(spec.itemNames.size()) ? spec.itemNames[size_t(n)] : "";
+        defineTile(lib, p + "Tile" + std::to_string(n), spec.items[size_t(n)], name, changed);
+    }
+    {
+        SymbolBuilder b(lib, p + "Slot");
+        b.shape(Shape::roundRect({-37, -37, 74, 74}, 13, Paint::solid(pal::night, 0.35)));
+    }
+    {
+        SymbolBuilder b(lib, p + "Content");
+        for (int i = 0; i < kPanelSlots; ++i)
+            b.place("nn" + std::to_string(i), p + "Slot").at(735, 95 + i * kSlotStep);
+        for (int n = 1; n <= items; ++n) b.place("md" + std::to_string(n), p + "Tile" + std::to_string(n)).at(2000, 80.0 * n);
+    }
+    auto arrowBar = [&](const std::string& name, bool up) {
+        SymbolBuilder b(lib, name);
+        b.shape(Shape::rect({0, 0, 120, 34}, vertical(0, 34, pal::indigo, pal::card)));
+        double cy = 17;
+        std::vector<Point> tri = up ? std::vector<Point>{{46, cy + 7}, {60, cy - 8}, {74, cy + 7}}
+                                    : std::vector<Point>{{46, cy - 7}, {60, cy + 8}, {74, cy - 7}};
+        b.shape(Shape::polygon(tri, Paint::solid(pal::amber)));
+    };
+    arrowBar(p + "UpArr", true);
+    arrowBar(p + "DownArr", false);
+    {
+        SymbolBuilder b(lib, p + "Panel");
+        b.shape(Shape::rect({680, 40, 120, 430}, vertical(40, 470, pal::card, pal::night, 0.92)));
+        b.shape(Shape::line({{680, 40}, {680, 470}}, Paint::solid(pal::cardEdge), 2));
+        b.place("CONT_MC", p + "Content");
+        b.place("Up_Arr", p + "UpArr").at(680, 40);
+        b.place("Down_Arr", p + "DownArr").at(680, 436);
+    }
+    {
+        // The drag image: frame n shows item n. Items with a changed look keep one picture over
+        // every frame, seen only on their own, so the changed look stays once applied.
+        SymbolBuilder b(lib, p + "Called", std::max(1, items));
+        for (int n = 1; n <= items; ++n) {
+            bool changed = false;
+            for (int c : spec.changedItems) changed = changed || c == n;
+            std::string tileName = "md" + std::to_string(n);
+            if (changed) {
+                auto pl = b.place(tileName, p + "Tile" + std::to_string(n) + ".hit1").alpha(n == 1 ? 1 : 0);
+                if (n > 1) pl.key(n, 0, 0, 1, 1);
+                if (n < items) pl.key(n + 1, 0, 0, 1, 0);
+            } else {
+                b.place(tileName, spec.items[size_t(n)], n, n);
+            }
+        }
+    }
+    {
+        // The inspection window: a page per examinable item, then "empty".
+        SymbolBuilder b(lib, p + "Window", pages + 1);
+        for (int f = 1; f <= pages; ++f) {
+            b.label(f, "a" + std::to_string(f));
+            b.shape(Shape::rect({0, 0, 680, 480}, Paint::solid(0x050814, 0.7)), f, f);
+            panelCard(b, {60, 50, 560, 380}, pal::card, pal::night, pal::cardEdge, 22, f, f);
+            b.place("in_" + std::to_string(f), spec.windowPages[size_t(f)], f, f).at(60, 50);
+        }
+        b.label(pages + 1, "empty");
+    }
+
+    // ---- the level clip
+    SymbolBuilder b(lib, spec.symbol, finalFrame);
+    b.label(1, "PLAYPAGE");
+    for (int r = 1; r <= rooms; ++r) b.label(r + 1, "a" + std::to_string(r));
+    b.label(finalFrame, "FinalPage");
+
+    // Play page.
+    backdrop(b, pal::night, pal::teal, 1, 1);
+    shadowedLine(b, "title", 0, 800, 110, "Level " + std::to_string(spec.level), textStyle(56, pal::amber, true),
+                 pal::black, 0.45, 3, 1, 1);
+    centredLine(b, "sub", 0, 800, 170, "Find the way out", textStyle(22, pal::mist), 1, 1);
+    b.place("Play_level", p + "NewGame", 1, 1).at(290, 220);
+    b.place("LOADBTN", p + "Continue", 1, 1).at(290, 300);
+
+    // Rooms and HUD.
+    for (int r = 1; r <= rooms; ++r) b.place("Clip" + std::to_string(r), spec.rooms[size_t(r)], r + 1, r + 1);
+    const int f0 = 2, f1 = rooms + 1;
+    b.place("IN_WIN_PAN", p + "Window", f0, f1);
+    b.place("RightBtn", p + "Right", f0, f1).at(630, 240);
+    b.place("LeftBtn", p + "Left", f0, f1).at(40, 240);
+    b.place("UpBtn", p + "Up", f0, f1).at(340, 40).hidden();
+    b.place("DownBtn", p + "Down", f0, f1).at(340, 440);
+    b.place("CloseBtn", p + "Close", f0, f1).at(500, 60).hidden();
+    b.place("HOME_BTN", p + "Home", f0, f1).at(10, 8);
+    b.place("HINT_BTN", p + "Hint", f0, f1).at(74, 8);
+    b.place("watch_vid", p + "WatchVid", f0, f1).at(74, 56);
+    b.text("Scoretxt", {300, 10, 110, 26}, textStyle(20, pal::amberLight, true, TextAlign::Right), "0", f0, f1);
+    b.text("TimeTxt", {430, 10, 110, 26}, textStyle(20, pal::cream, true, TextAlign::Left), "480", f0, f1);
+    b.place("PAN_MC", p + "Panel", f0, f1);
+    b.place("called", p + "Called", f0, f1).at(1000, 800);
+    b.place("HomeMc", p + "HomeDialog", f0, f1).hidden();
+    b.place("popUp", p + "PopUp", f0, f1).hidden();
+
+    // Final page.
+    backdrop(b, pal::night, pal::indigo, finalFrame, finalFrame);
+    shadowedLine(b, "done", 0, 800, 100, "Level complete!", textStyle(48, pal::amber, true), pal::black, 0.45, 3,
+                 finalFrame, finalFrame);
+    centredLine(b, "scoreLabel", 0, 800, 170, "Score", textStyle(22, pal::mist), finalFrame, finalFrame);
+    b.text("total_txt", {200, 190, 400, 60}, textStyle(48, pal::cream, true), "0", finalFrame, finalFrame);
+    b.place("again_btn", p + "Again", finalFrame, finalFrame).at(170, 300);
+    b.place("NextLevel", p + "Next", finalFrame, finalFrame).at(430, 300);
+
+    // The rate button on the play page and the final page.
+    b.place("rateBtn", p + "Rate", 1, 1).at(340, 390);
+    b.place("rateBtn", p + "Rate", finalFrame, finalFrame).at(340, 390);
+}
+
+}  // namespace vm::art
