@@ -14,12 +14,13 @@
 
 #include "engine/LevelTables.h"
 #include "packages/ShellBase.h"
+#include "puzzles/PuzzleHost.h"
 
 namespace vm {
 
 class MainClass;
 
-class LevelEngine : public LevelController, protected LevelTables {
+class LevelEngine : public LevelController, public PuzzleHost, protected LevelTables {
 public:
     LevelEngine(Runtime& rt, Clip levelClip, const LevelData& data);
     ~LevelEngine() override;
@@ -38,6 +39,16 @@ public:
     std::optional<bool> inspectTaken(int n) const override { return n >= 1 && n < int(OBJECTTAKE_ARR.size()) ? std::optional<bool>(taken(n)) : std::nullopt; }
     std::optional<bool> inspectDone(int z) const override { return z >= 1 && z < int(COMPLETE_ARR.size()) ? std::optional<bool>(COMPLETE_ARR[size_t(z)] == 1) : std::nullopt; }
     std::optional<std::vector<int>> inspectHeld() const override { return GME_ARRAY; }
+
+    // --- the puzzles' host
+    Runtime& runtime() override { return rt_; }
+    void lockInput() override { DisabledFunc(); }
+    void unlockInput() override { EnabledFunc(); }
+    bool hitFlag(int h) const override { return hit(h); }
+    void setHitFlag(int h) override { setHit(h); }
+    void spendItem(int item) override { OBJECT_SPLICE_FUN(item); }
+    void clearDownClip() override;
+    LifeToken lifeToken() const override { return life_.token(); }
 
     const LevelTables& tables() const { return *this; }
     LevelTables& tables() { return *this; }
@@ -83,7 +94,6 @@ protected:
     // A sub-view (a puzzle close-up) that Down first sends back to "a1"; set and cleared by the
     // zoom scripts.
     void setDownClip(Clip subView);
-    void clearDownClip();
 
     // --- inventory panel and pick-ups
     void SINGLE_OBJECT_PROC_FUN(Clip clip, const std::vector<int>& items);
