@@ -1,0 +1,250 @@
+#include "platform/render/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vm {
+
+namespace {
+constexpr int kYSteps = 4096;                       // vertex heights are kept to 1/4096 px
+constexpr int32_t kFull = 1 << 16;                  // a pixel fully covered
+constexpr int32_t kPerStep = kFull / kYSteps;       // a full-width band one step high
+constexpr double kYLimit = 1 << 18;                 // rows beyond are never drawn: edges stop there
+constexpr double kXLimit = 1e12;                    // keeps the coverage arithmetic finite
+constexpr double kSame = 1e-9;                      // x positions closer than this are equal
+
+template <class T>
+void sortCrossings(std::vector<T>& v) {
+    // Insertion sort: the lists are short.
+    for (size_t i = 1; i < v.size(); ++i) {
+        auto c = v[i];
+        size_t j = i;
+        for (; j > 0 && v[j - 1].key > c.key; --j) v[j] = v[j - 1];
+        v[j] = c;
+    }
+}
+}  // namespace
+
+void Rasterizer::clear() {
+    edges_.clear();
+    open_ = false;
+}
+
+void Rasterizer::moveTo(Point p) {
+    close();
+    start_ = cur_ = p;
+    open_ = true;
+}
+
+void Rasterizer::lineTo(Point p) {
+    if (!open_) return moveTo(p);
+    addEdge(cur_, p);
+    cur_ = p;
+}
+
+void Rasterizer::close() {
+    if (!open_) return;
+    addEdge(cur_, start_);
+    open_ = false;
+}
+
+void Rasterizer::addPolygon(std::span<const Point> pts) {
+    if (pts.size() < 3) return;
+    moveTo(pts[0]);
+    for (size_t i = 1; i < pts.size(); ++i) lineTo(pts[i]);
+    close();
+}
+
+void Rasterizer::addEdge(Point a, Point b) {
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+    int dir = 1;
+    if (a.y > b.y) std::swap(a, b), dir = -1;
+    if (b.y <= -kYLimit || a.y >= kYLimit) return;
+    // Cut at the rows that are never drawn (keeping the slope), and keep x finite.
+    auto cut = [&](double y) { return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)); };
+    if (a.y < -kYLimit) a = {cut(-kYLimit), -kYLimit};
+    if (b.y > kYLimit) b = {cut(kYLimit), kYLimit};
+    a.x = std::clamp(a.x, -kXLimit, kXLimit), b.x = std::clamp(b.x, -kXLimit, kXLimit);
+    int32_t ya = int32_t(std::lround(a.y * kYSteps)), yb = int32_t(std::lround(b.y * kYSteps));
+    if (ya == yb) return;  // horizontal edges bound no span
+    // The edge keeps its ends' x; their heights move to the nearest step.
+    double dx = (b.x - a.x) / (yb - ya);
+    if (edges_.empty()) minX_ = maxX_ = a.x, minY_ = ya, maxY_ = yb;
+    minX_ = std::min({minX_, a.x, b.x}), maxX_ = std::max({maxX_, a.x, b.x});
+    minY_ = std::min(minY_, ya), maxY_ = std::max(maxY_, yb);
+    edges_.push_back({ya, yb, a.x, dx, dir});
+}
+
+Rect Rasterizer::bounds() const {
+    if (edges_.empty()) return {};
+    return {minX_, double(minY_) / kYSteps, maxX_ - minX_, double(maxY_ - minY_) / kYSteps};
+}
+
+void Rasterizer::touch(int first, int end) { touched_.push_back({first, end}); }
+
+// A boundary that is vertical within the band: pixels right of x get h, the one it cuts a part.
+void Rasterizer::addStep(double x, int32_t h, int sign) {
+    x -= clipX0_;
+    if (x >= width_) return;  // the span runs on past the clip
+    if (x <= 0) {
+        acc_[0] += sign * h;
+        return touch(0, 1);
+    }
+    int i = int(x);  // 0 < x < width
+    int32_t part = int32_t(h * (i + 1 - x) + 0.5);  // not negative: truncation rounds
+    acc_[i] += sign * part;
+    acc_[i + 1] += sign * (h - part);
+    touch(i, i + 2);
+}
+
+// A boundary running from x = top to x = bottom through a band of height h: each pixel gets the
+// area of the band right of the line within it. A(X), the area left of X and right of the line,
+// is quadratic where the line crosses X and linear beyond; pixel i gets A(i + 1) - A(i).
+void Rasterizer::addTrapezoid(double top, double bottom, int32_t h, int sign) {
+    double l = std::min(top, bottom) - clipX0_, r = std::max(top, bottom) - clipX0_;
+    if (r - l < 1e-6) return addStep((l + r) / 2 + clipX0_, h, sign);
+    if (l >= width_) return;
+    if (r <= 0) {
+        acc_[0] += sign * h;
+        return touch(0, 1);
+    }
+    const double mid = (l + r) / 2, inv = 1 / (2 * (r - l));
+    auto area = [&](double X) { return X <= l ? 0.0 : X >= r ? X - mid : (X - l) * (X - l) * inv; };
+    int first = l <= 0 ? 0 : int(l), last = r >= width_ - 1 ? width_ - 1 : int(r);
+    int32_t prev = 0;
+    double below = area(first);
+    for (int i = first; i <= last; ++i) {
+        double above = area(i + 1);
+        int32_t c = int32_t((above - below) * h + 0.5);  // not negative: truncation rounds
+        acc_[i] += sign * (c - prev);
+        prev = c, below = above;
+    }
+    acc_[last + 1] += sign * (h - prev);
+    touch(first, last + 2);
+}
+
+// Samples a band whose edges cross on evenly spaced lines, each a share of the band's height.
+void Rasterizer::sampleBand(int32_t ya, int32_t yb) {
+    const int32_t h = yb - ya;
+    const int lines = std::clamp((h * Rasterizer::kSamplesPerPixel + kYSteps - 1) / kYSteps, 1, kSamplesPerPixel);
+    for (int k = 0; k < lines; ++k) {
+        const int32_t weight = int32_t(int64_t(kPerStep) * h * (k + 1) / lines - int64_t(kPerStep) * h * k / lines);
+        const double y = ya + (k + 0.5) * h / lines;  // in steps
+        crossings_.clear();
+        for (uint32_t idx : active_) {
+            const Edge& e = edges_[idx];
+            if (e.y0 <= ya && e.y1 >= yb) {
+                double x = e.xAt(y);
+                crossings_.push_back({x, x, x, e.dir});
+            }
+        }
+        sortCrossings(crossings_);
+        int wind = 0;
+        double start = 0;
+        for (const Crossing& c : crossings_) {
+            int before = wind;
+            wind += c.dir;
+            if (before == 0 && wind != 0) start = c.key;
+            else if (before != 0 && wind == 0 && c.key > start) addStep(start, weight, 1), addStep(c.key, weight, -1);
+        }
+    }
+}
+
+void Rasterizer::band(int32_t ya, int32_t yb) {
+    crossings_.clear();
+    for (uint32_t idx : active_) {
+        const Edge& e = edges_[idx];
+        if (e.y0 <= ya && e.y1 >= yb) {
+            double top = e.xAt(ya), bottom = e.xAt(yb);
+            crossings_.push_back({(top + bottom) / 2, top, bottom, e.dir});
+        }
+    }
+    if (crossings_.size() < 2) return;
+    sortCrossings(crossings_);
+    for (size_t i = 1; i < crossings_.size(); ++i)
+        if (crossings_[i - 1].top > crossings_[i].top + kSame ||
+            crossings_[i - 1].bottom > crossings_[i].bottom + kSame)
+            return sampleBand(ya, yb);
+    const int32_t h = (yb - ya) * kPerStep;
+    int wind = 0;
+    const Crossing* start = nullptr;
+    for (const Crossing& c : crossings_) {
+        int before = wind;
+        wind += c.dir;
+        if (before == 0 && wind != 0) start = &c;
+        else if (before != 0 && wind == 0) {
+            addTrapezoid(start->top, start->bottom, h, 1);
+            addTrapezoid(c.top, c.bottom, h, -1);
+        }
+    }
+}
+
+void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
+    close();
+    if (edges_.empty() || clip.empty()) return;
+    IRect area = clip.intersect(IRect::touching(
+        {minX_, double(minY_) / kYSteps, maxX_ - minX_ + 1, double(maxY_ - minY_) / kYSteps}));
+    if (area.empty()) return;
+    clipX0_ = clip.x0, width_ = clip.width();
+    acc_.assign(size_t(width_) + 2, 0);
+    coverage_.resize(size_t(width_));
+
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    active_.clear();
+    size_t next = 0;
+    for (int y = area.y0; y < area.y1; ++y) {
+        const int32_t top = y * kYSteps, bottom = top + kYSteps;
+        while (next < edges_.size() && edges_[next].y0 < bottom) {
+            if (edges_[next].y1 > top) active_.push_back(uint32_t(next));
+            ++next;
+        }
+        events_.clear();
+        events_.push_back(top);
+        for (size_t i = 0; i < active_.size();) {
+            const Edge& e = edges_[active_[i]];
+            if (e.y1 <= top) {
+                active_[i] = active_.back();
+                active_.pop_back();
+                continue;
+            }
+            if (e.y0 > top) events_.push_back(e.y0);
+            if (e.y1 < bottom) events_.push_back(e.y1);
+            ++i;
+        }
+        if (active_.size() < 2) continue;
+        events_.push_back(bottom);
+        std::sort(events_.begin(), events_.end());
+        touched_.clear();
+        for (size_t i = 1; i < events_.size(); ++i)
+            if (events_[i] > events_[i - 1]) band(events_[i - 1], events_[i]);
+        if (!touched_.empty()) emitRow(y, sink);
+    }
+}
+
+// Hands the row's coverage to the sink: the touched cells pixel by pixel, the stretches between
+// them (where the coverage does not change) as runs.
+void Rasterizer::emitRow(int y, CoverageSink& sink) {
+    std::sort(touched_.begin(), touched_.end());
+    int32_t sum = 0;
+    int pos = 0;  // the first cell not yet handed on
+    auto level = [](int32_t v) { return float(std::clamp(v, 0, kFull)) * (1.0f / kFull); };
+    for (size_t k = 0; k < touched_.size();) {
+        int first = std::max(touched_[k].first, pos), end = touched_[k].second;
+        for (++k; k < touched_.size() && touched_[k].first <= end; ++k) end = std::max(end, touched_[k].second);
+        if (end <= first) continue;
+        if (first > pos && sum > 0 && pos < width_)
+            sink.run(y, clipX0_ + pos, clipX0_ + std::min(first, width_), level(sum));
+        int stop = std::min(end, width_);
+        for (int i = first; i < stop; ++i) {
+            sum += acc_[i];
+            acc_[i] = 0;
+            coverage_[i] = level(sum);
+        }
+        for (int i = stop; i < end; ++i) acc_[i] = 0;  // cells past the clip only end spans
+        if (stop > first) sink.row(y, clipX0_ + first, clipX0_ + stop, coverage_.data() + first);
+        pos = end;
+    }
+    if (sum > 0 && pos < width_) sink.run(y, clipX0_ + pos, clipX0_ + width_, level(sum));
+}
+
+}  // namespace vm

@@ -1,0 +1,83 @@
+#pragma once
+// Anti-aliased scan conversion of closed polygons in device space, by the non-zero winding rule.
+//
+// Each pixel row is cut into bands at the vertices inside it (vertex heights are kept to 1/4096 px).
+// Within a band every edge runs from its top to its bottom, so the winding number picks out the
+// same covered spans all through it, and the area of each span within each pixel is integrated
+// exactly. A band in which edges cross (overlapping or self-intersecting contours) is sampled
+// instead on up to kSamplesPerPixel lines per pixel of height, resolving the winding exactly on
+// each line with exact horizontal coverage. Coverage is accumulated in integers: a pixel covered
+// completely gets exactly 1, and a vertical edge at x = 10.5 gives pixel 10 exactly one half.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/display/geometry.h"
+#include "platform/render/image.h"
+
+namespace vm {
+
+// Receives coverage in 0..1 along pixel rows, left to right, each pixel at most once.
+class CoverageSink {
+public:
+    // Pixels x0..x1-1 of row y: coverage[i] for pixel x0 + i.
+    virtual void row(int y, int x0, int x1, const float* coverage) = 0;
+    // Pixels x0..x1-1 of row y, all with the same coverage (the inside of a span).
+    virtual void run(int y, int x0, int x1, float coverage) = 0;
+
+protected:
+    ~CoverageSink() = default;
+};
+
+class Rasterizer {
+public:
+    static constexpr int kSamplesPerPixel = 16;
+
+    void clear();
+    // Contours are closed implicitly: moveTo or rasterize closes the open one.
+    void moveTo(Point p);
+    void lineTo(Point p);
+    void close();
+    void addPolygon(std::span<const Point> pts);
+    bool empty() const { return edges_.empty() && !open_; }
+    // Device bounds of the edges so far; empty when there are none.
+    Rect bounds() const;
+
+    // Scan-converts everything added, within clip. Keeps the edges (call clear() to start over).
+    void rasterize(const IRect& clip, CoverageSink& sink);
+
+private:
+    struct Edge {
+        int32_t y0, y1;    // top and bottom, in steps of 1/4096 px
+        double x0, dx;     // x at the top, and its change per step of y
+        int dir;           // +1 going down, -1 going up
+        double xAt(double y) const { return x0 + (y - y0) * dx; }
+    };
+    struct Crossing {
+        double key, top, bottom;  // x at the middle, top and bottom of a band (or on a sample line)
+        int dir;
+    };
+    void addEdge(Point a, Point b);
+    void band(int32_t ya, int32_t yb);
+    void sampleBand(int32_t ya, int32_t yb);
+    void addTrapezoid(double top, double bottom, int32_t h, int sign);
+    void addStep(double x, int32_t h, int sign);
+    void touch(int first, int end);
+    void emitRow(int y, CoverageSink& sink);
+
+    std::vector<Edge> edges_;
+    std::vector<uint32_t> active_;
+    std::vector<int32_t> events_;
+    std::vector<Crossing> crossings_;
+    std::vector<int32_t> acc_;
+    std::vector<std::pair<int, int>> touched_;  // cell ranges [first, end) that may be non-zero
+    std::vector<float> coverage_;
+    double minX_ = 0, maxX_ = 0;
+    int32_t minY_ = 0, maxY_ = 0;
+    Point start_, cur_;
+    bool open_ = false;
+    // The row being converted: the clip's left edge and width.
+    int clipX0_ = 0, width_ = 0;
+};
+
+}  // namespace vm
