@@ -1,0 +1,107 @@
+#include "platform/render/tree_painter.h"
+
+#include <algorithm>
+
+#include "platform/render/text.h"
+
+namespace vm {
+
+namespace {
+
+Rect grow(const Rect& r, double dx, double dy) { return {r.x - dx, r.y - dy, r.w + 2 * dx, r.h + 2 * dy}; }
+
+bool shows(const Node& n) { return n.visible && n.alpha > 0; }
+
+}  // namespace
+
+void TreePainter::drawNode(const Node& n, const Transform& parentToDevice, float parentAlpha, Surface& target,
+                           const IRect& clip) {
+    if (!shows(n)) return;
+    float alpha = parentAlpha * float(std::min(1.0, n.alpha));
+    drawClip(n, n.local().then(parentToDevice), alpha, target, clip);
+}
+
+void TreePainter::drawClip(const Node& n, const Transform& t, float alpha, Surface& target, const IRect& clipIn) {
+    IRect clip = clipIn.intersect(target.rect());
+    if (clip.empty() || alpha <= 0) return;
+    if (n.glow) return drawGlowing(n, t, alpha, target, clip);
+    if (n.mask) clip = clip.intersect(IRect::centresIn(t.apply(*n.mask)));
+    if (!clip.empty()) drawContent(n, t, alpha, target, clip);
+}
+
+void TreePainter::drawContent(const Node& n, const Transform& t, float alpha, Surface& target, const IRect& clip) {
+    if (n.isText()) {
+        drawText(target, clip, n.text, n.textStyle, n.textBox, t, alpha);
+    } else {
+        for (const ShapeSpan& s : n.symbol->shapes)
+            if (s.covers(n.frame)) drawShape(s.shape, t, alpha, target, clip);
+    }
+    for (const auto& c : n.children) drawNode(*c, t, alpha, target, clip);
+}
+
+void TreePainter::drawShape(const Shape& s, const Transform& t, float alpha, Surface& target, const IRect& clip) {
+    if (!IRect::touching(ShapePaths::deviceBounds(s, t)).intersect(clip).empty()) {
+        if (s.kind != Shape::Kind::Polyline && paint_.begin(target, s.fill, t, alpha)) {
+            raster_.clear();
+            paths_.addFill(raster_, s, t);
+            raster_.rasterize(clip, paint_);
+        }
+        if (s.strokeWidth > 0 && paint_.begin(target, s.stroke, t, alpha)) {
+            raster_.clear();
+            paths_.addOutline(raster_, s, t);
+            raster_.rasterize(clip, paint_);
+        }
+    }
+}
+
+Image& TreePainter::layer(size_t depth) {
+    while (layers_.size() <= depth) layers_.push_back(std::make_unique<Image>());
+    return *layers_[depth];
+}
+
+void TreePainter::drawGlowing(const Node& n, const Transform& t, float alpha, Surface& target, const IRect& clip) {
+    const Glow& g = *n.glow;
+    const double bx = g.blurX * stageSx_, by = g.blurY * stageSy_;
+    const int rx = glowReach(bx, g.quality), ry = glowReach(by, g.quality);
+    // Content beyond the clip still glows into it, so it is drawn out to the glow's reach.
+    IRect contentClip = clip.grow(rx, ry);
+    if (n.mask) contentClip = contentClip.intersect(IRect::centresIn(t.apply(*n.mask)));
+    IRect content = IRect::touching(contentBounds(n, t)).intersect(contentClip);
+    if (content.empty()) return;
+    IRect area = content.grow(rx, ry);
+    Image& img = layer(depth_);
+    img.resize(area.width(), area.height());
+    Surface ls{&img, area.x0, area.y0};
+    ++depth_;
+    drawContent(n, t, 1.0f, ls, content);
+    --depth_;
+    glow_.apply(img, g, bx, by);
+    compositeLayer(target, img, area.x0, area.y0, clip, alpha);
+}
+
+Rect TreePainter::contentBounds(const Node& n, const Transform& t) {
+    Rect r;
+    if (n.isText()) {
+        Rect ink = measureText(n.text, n.textStyle, n.textBox).ink;
+        // A device pixel more for snapping and anti-aliasing.
+        if (!ink.empty()) r = grow(t.apply(ink), 1, 1);
+    } else {
+        for (const ShapeSpan& s : n.symbol->shapes)
+            if (s.covers(n.frame)) r = r.unite(ShapePaths::deviceBounds(s.shape, t));
+    }
+    for (const auto& c : n.children)
+        if (shows(*c)) r = r.unite(drawnBounds(*c, c->local().then(t)));
+    return r;
+}
+
+Rect TreePainter::drawnBounds(const Node& n, const Transform& t) {
+    Rect r = contentBounds(n, t);
+    if (n.mask) r = r.intersection(t.apply(*n.mask));
+    if (n.glow && !r.empty()) {
+        const Glow& g = *n.glow;
+        r = grow(r, glowReach(g.blurX * stageSx_, g.quality), glowReach(g.blurY * stageSy_, g.quality));
+    }
+    return r;
+}
+
+}  // namespace vm

@@ -1,0 +1,56 @@
+#pragma once
+// Draws display-tree nodes into a surface: a symbol's shapes for its current frame beneath its
+// children (bottom to top), text fields, alpha, masks and glows.
+//
+// Alpha multiplies down the tree: a clip's alpha scales everything in it, each shape and glyph
+// blending on its own (a clip with a glow is drawn as one layer, so its alpha fades content and
+// glow together). A mask (a rectangle in the clip's coordinates) cuts the clip's content to the
+// device pixels whose centres lie inside it, and ancestors' masks cut further; a clip's own mask
+// does not cut its glow. Hidden clips and clips with alpha 0 draw nothing, their subtrees
+// included.
+//
+// The painter keeps its scratch (edges, offscreen layers, blur planes) from call to call, so
+// drawing the same kind of scene again allocates nothing.
+#include <memory>
+#include <vector>
+
+#include "platform/display/node.h"
+#include "platform/render/glow.h"
+#include "platform/render/image.h"
+#include "platform/render/paint.h"
+#include "platform/render/path.h"
+#include "platform/render/raster.h"
+
+namespace vm {
+
+class TreePainter {
+public:
+    // Device pixels per stage unit: glow blur distances are in stage units.
+    void setStageScale(double sx, double sy) { stageSx_ = sx, stageSy_ = sy; }
+
+    // Draws a child under a parent drawn through parentToDevice with parentAlpha.
+    void drawNode(const Node& n, const Transform& parentToDevice, float parentAlpha, Surface& target,
+                  const IRect& clip);
+    // Draws a node whatever its own visible flag and alpha: its content (mask and glow applied)
+    // through toDevice (its own coordinates to device pixels), everything scaled by alpha.
+    void drawClip(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
+    // Device bounds of what drawClip draws (glow included), at least as large as the pixels drawn.
+    Rect drawnBounds(const Node& n, const Transform& toDevice);
+
+private:
+    Rect contentBounds(const Node& n, const Transform& toDevice);
+    void drawContent(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
+    void drawShape(const Shape& s, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
+    void drawGlowing(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
+    Image& layer(size_t depth);
+
+    double stageSx_ = 1, stageSy_ = 1;
+    Rasterizer raster_;
+    ShapePaths paths_;
+    PaintSink paint_;
+    GlowRenderer glow_;
+    std::vector<std::unique_ptr<Image>> layers_;  // one per depth of nested glows
+    size_t depth_ = 0;
+};
+
+}  // namespace vm
