@@ -373,6 +373,21 @@ TEST_F(SimFiles, StoreFolderIsFreshUnlessNamed) {
     EXPECT_TRUE(fs::exists(dir_ / "store" / "Fixture_01.json"));
 }
 
+TEST_F(SimFiles, ScreenshotIsTheStageAsPng) {
+    std::string shot = file("shot.scn", "tap btn\nscreenshot room/a2.png\n");
+    EXPECT_EQ(run({"--shots", (dir_ / "shots").string(), shot}), 0) << out_.str();
+    std::ifstream png(dir_ / "shots" / "room" / "a2.png", std::ios::binary);
+    std::string head(24, '\0');
+    ASSERT_TRUE(png.read(head.data(), 24));
+    EXPECT_EQ(head.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return uint32_t(uint8_t(head[at])) << 24 | uint32_t(uint8_t(head[at + 1])) << 16 |
+               uint32_t(uint8_t(head[at + 2])) << 8 | uint32_t(uint8_t(head[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 800u);  // the header chunk's width and height
+    EXPECT_EQ(be32(20), 480u);
+}
+
 TEST_F(SimFiles, BadCommandLines) {
     std::string pass = file("pass.scn", "expect running\n");
     const std::vector<std::vector<std::string>> bad = {
