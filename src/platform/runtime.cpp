@@ -36,10 +36,15 @@ void Runtime::step() {
     stage_.collect();
 }
 
-void Runtime::advance(double ms) {
+int64_t Runtime::extendHorizon(double ms) {
     // Time between frames is kept, so that waits of 99 ms and then 1 ms reach the frame at 100 ms.
     horizonUs_ = std::max(horizonUs_, clock_.nowUs()) + int64_t(std::llround(std::max(0.0, ms) * 1000.0));
-    while (clock_.nextFrameUs() <= horizonUs_) step();
+    return horizonUs_;
+}
+
+void Runtime::advance(double ms) {
+    int64_t until = extendHorizon(ms);
+    while (clock_.nextFrameUs() <= until) step();
 }
 
 }  // namespace vm

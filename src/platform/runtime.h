@@ -70,8 +70,9 @@ public:
     void step();
     // Advances virtual time by ms, running the display frames due within it.
     void advance(double ms);
-    // Whether advance(ms) would stop before the next frame: for callers that step frame by frame.
-    int64_t horizonUs() const { return horizonUs_; }
+    // Moves the time reached by advance() on by ms and returns it, for callers that step the
+    // frames up to it themselves (and may stop early).
+    int64_t extendHorizon(double ms);
 
 private:
     const Library& library_;

@@ -40,9 +40,8 @@ void HeadlessApp::step() {
 }
 
 void HeadlessApp::advance(double ms) {
-    FrameClock& clock = runtime_->clock();
-    const int64_t target = clock.nowUs() + std::llround(ms * 1000);
-    while (!exited_ && clock.nextFrameUs() <= target) step();
+    const int64_t until = runtime_->extendHorizon(ms);
+    while (!exited_ && runtime_->clock().nextFrameUs() <= until) step();
 }
 
 void HeadlessApp::press(Point p) { runtime_->pointer(PointerInput::Kind::Press, p); }
