@@ -1,0 +1,109 @@
+#pragma once
+// Drawing helpers and the extra colours of level 1's lamplit study: wood, brass, iron, paper and
+// the night outside. Shapes have no rotation of their own, so anything drawn at an angle is a
+// polygon whose points are turned here.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "assets/kit.h"
+
+namespace vm::art::study {
+
+namespace col {
+inline constexpr uint32_t wood = 0x7A4A2A;
+inline constexpr uint32_t woodLight = 0xA86E3E;
+inline constexpr uint32_t woodDark = 0x4A2A16;
+inline constexpr uint32_t woodDeep = 0x2E1A0E;
+inline constexpr uint32_t brass = 0xD0A447;
+inline constexpr uint32_t brassLight = 0xF4D98A;
+inline constexpr uint32_t brassDark = 0x7E5E1E;
+inline constexpr uint32_t iron = 0x3C4250;
+inline constexpr uint32_t ironLight = 0x6E7688;
+inline constexpr uint32_t ironDark = 0x1E222C;
+inline constexpr uint32_t steel = 0xB8C2D0;
+inline constexpr uint32_t paper = 0xF0E4C4;
+inline constexpr uint32_t paperDark = 0xC8B48A;
+inline constexpr uint32_t wall = 0x1F2B57;       // the study's blue wallpaper
+inline constexpr uint32_t wallDark = 0x141C3E;
+inline constexpr uint32_t wallLight = 0x2C3B72;
+inline constexpr uint32_t floor = 0x3A2418;
+inline constexpr uint32_t floorLight = 0x5A3A24;
+inline constexpr uint32_t lamp = 0xFFD37A;       // lamplight
+inline constexpr uint32_t fire = 0xFF8A2A;
+inline constexpr uint32_t red = 0xB8342E;
+inline constexpr uint32_t green = 0x3E8A4E;
+inline constexpr uint32_t violet = 0x8A5CF0;
+inline constexpr uint32_t glass = 0xA8DCEC;
+inline constexpr uint32_t outline = 0x140C08;    // the dark line round props and items
+}  // namespace col
+
+inline Paint solid(uint32_t c, double a = 1) { return Paint::solid(c, a); }
+inline Paint none() { return Paint::none(); }
+
+// Points turned by `deg` degrees (clockwise on screen) around c.
+inline std::vector<Point> turned(std::vector<Point> pts, Point c, double deg) {
+    const double a = deg * 3.14159265358979323846 / 180, cs = std::cos(a), sn = std::sin(a);
+    for (auto& p : pts) {
+        double dx = p.x - c.x, dy = p.y - c.y;
+        p = {c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs};
+    }
+    return pts;
+}
+// Points moved by (dx, dy).
+inline std::vector<Point> moved(std::vector<Point> pts, double dx, double dy) {
+    for (auto& p : pts) p = {p.x + dx, p.y + dy};
+    return pts;
+}
+// A rectangle w x h centred on c, turned by deg.
+inline std::vector<Point> box(Point c, double w, double h, double deg = 0) {
+    return turned({{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}},
+                  c, deg);
+}
+inline Rect circ(Point c, double r) { return {c.x - r, c.y - r, 2 * r, 2 * r}; }
+inline Rect oval(Point c, double rx, double ry) { return {c.x - rx, c.y - ry, 2 * rx, 2 * ry}; }
+
+// Drawing on one span of a symbol's frames.
+struct Pen {
+    SymbolBuilder& b;
+    int first = 1, last = 0;
+
+    Pen& poly(std::vector<Point> pts, Paint fill, Paint stroke = {}, double w = 0) {
+        b.shape(Shape::polygon(std::move(pts), std::move(fill), std::move(stroke), w), first, last);
+        return *this;
+    }
+    // An outlined polygon: the dark rim first, then the fill.
+    Pen& rimmed(std::vector<Point> pts, Paint fill, double w = 2.5, uint32_t rim = col::outline) {
+        b.shape(Shape::polygon(std::move(pts), std::move(fill), solid(rim), w), first, last);
+        return *this;
+    }
+    Pen& rect(Rect r, Paint fill, Paint stroke = {}, double w = 0) {
+        b.shape(Shape::rect(r, std::move(fill), std::move(stroke), w), first, last);
+        return *this;
+    }
+    Pen& rrect(Rect r, double radius, Paint fill, Paint stroke = {}, double w = 0) {
+        b.shape(Shape::roundRect(r, radius, std::move(fill), std::move(stroke), w), first, last);
+        return *this;
+    }
+    Pen& ellipse(Rect r, Paint fill, Paint stroke = {}, double w = 0) {
+        b.shape(Shape::ellipse(r, std::move(fill), std::move(stroke), w), first, last);
+        return *this;
+    }
+    Pen& circle(Point c, double r, Paint fill, Paint stroke = {}, double w = 0) { return ellipse(circ(c, r), fill, stroke, w); }
+    // A thick round-capped line.
+    Pen& line(std::vector<Point> pts, uint32_t colour, double w, double alpha = 1) {
+        b.shape(Shape::line(std::move(pts), solid(colour, alpha), w), first, last);
+        return *this;
+    }
+    // A rod with a dark rim: the rim line, then the colour inside it.
+    Pen& rod(std::vector<Point> pts, uint32_t colour, double w, uint32_t rim = col::outline) {
+        line(pts, rim, w + 4);
+        return line(std::move(pts), colour, w);
+    }
+    Pen& text(const std::string& s, double x, double w, double cy, double size, uint32_t colour, bool bold = true) {
+        centredLine(b, "", x, w, cy, s, textStyle(size, colour, bold), first, last);
+        return *this;
+    }
+};
+
+}  // namespace vm::art::study
