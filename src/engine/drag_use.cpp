@@ -1,4 +1,5 @@
 // Dragging an item out of the panel and the use rules that decide what a drop does.
+#include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
 #include "packages/MainClass.h"
 
@@ -56,7 +57,7 @@ void LevelEngine::PAN_DOWN_FUN(Clip tileClip) {
     }
     if (GME_IN_WIN_PRESSED) {
         GME_IW_CLIP.gotoAndStop(GME_IN_WIN_NUM);
-        hud("CloseBtn").setVisible(true);
+        hud(names::CloseBtn).setVisible(true);
         return;
     }
     const Json& row = n >= 1 && n < int(OBJECT_PROC_ARR.size()) ? OBJECT_PROC_ARR[size_t(n)] : Json();
@@ -125,7 +126,7 @@ bool LevelEngine::zoomOpenIs(int zoom) const {
 
 bool LevelEngine::windowEmpty() const { return GME_IW_CLIP.withinLabel("empty"); }
 
-bool LevelEngine::dropHits(const Clip& target) const { return boundsOverlap(GME_CAL_CLIP, target.child("hitMc")); }
+bool LevelEngine::dropHits(const Clip& target) const { return boundsOverlap(GME_CAL_CLIP, target.child(names::hitMc)); }
 
 void LevelEngine::showDraggedTile() { GME_DRAG_CLIP.setVisible(true); }
 
@@ -232,7 +233,7 @@ void LevelEngine::MC_HIT_FUN() {
                 GME_DRAG_CLIP.setVar("count", 0);
                 leavesPanel(n);
             } else {
-                GME_DRAG_CLIP.child("stxt").setText(std::to_string(SameCount));
+                GME_DRAG_CLIP.child(names::stxt).setText(std::to_string(SameCount));
             }
             return;
         }
@@ -248,12 +249,12 @@ void LevelEngine::MC_HIT_FUN() {
             if (inner.currentLabel() != entryText(labels, i)) continue;
             Clip own = inner.child("s_" + std::to_string(n));
             if (own.currentLabel() != entryText(subLabels, i)) continue;
-            if (gated && !inner.child("hitMc").visible()) continue;
+            if (gated && !inner.child(names::hitMc).visible()) continue;
             if (!dropHits(inner)) continue;
             if (!windowEmpty()) continue;
             if (hit(entryNum(flags, i))) continue;
             setHit(entryNum(flags, i));
-            if (gated) inner.child("hitMc").setVisible(false);
+            if (gated) inner.child(names::hitMc).setVisible(false);
             DisabledFunc();
             playOn(own);
             if (oneTarget(8)) leavesPanel(n);

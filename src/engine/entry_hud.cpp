@@ -1,5 +1,6 @@
 // Level entry and the HUD: construction, the level play page with new game and continue, the
 // start of play, home, hint and the connection watch.
+#include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
 #include "packages/MainClass.h"
 
@@ -19,7 +20,7 @@ LevelEngine::~LevelEngine() { life_.end(); }
 void LevelEngine::start() {
     rt_.log().line("game4");
     fillVisButtons();
-    Clip loadBtn = hud("LOADBTN");
+    Clip loadBtn = hud(names::LOADBTN);
     if (store_.size() == 0) {
         loadBtn.gotoAndStop(1);
     } else {
@@ -62,7 +63,7 @@ TimerId LevelEngine::after(double ms, std::function<void()> fn) {
 }
 
 void LevelEngine::fillVisButtons() {
-    GME_VIS_BTNARR = {Clip(), hud("RightBtn"), hud("LeftBtn"), hud("UpBtn"), hud("DownBtn")};
+    GME_VIS_BTNARR = {Clip(), hud(names::RightBtn), hud(names::LeftBtn), hud(names::UpBtn), hud(names::DownBtn)};
 }
 
 void LevelEngine::DisabledFunc() {
@@ -89,7 +90,7 @@ void LevelEngine::CLIP_PROCESS_FUN() {
 
 void LevelEngine::CLIP_PLAY_FUN() {
     level_.gotoAndStop("PLAYPAGE");
-    Clip loadBtn = hud("LOADBTN");
+    Clip loadBtn = hud(names::LOADBTN);
     rt_.log().line("size play 1111=" + std::to_string(store_.size()) + " " + std::to_string(loadBtn.currentFrame()));
     if (store_.size() != 0) LOAD_FUN();
     if (store_.size() != 0 && !GameComplete) {
@@ -102,14 +103,14 @@ void LevelEngine::CLIP_PLAY_FUN() {
         GAME_RESET_FUN();
     }
     rt_.log().line("size play 2222 =" + std::to_string(store_.size()) + " " + std::to_string(loadBtn.currentFrame()));
-    clickable(hud("Play_level"), "Play_level_Fun", [this] { Play_level_Fun(); });
-    clickable(hud("rateBtn"), "rateBtnFun", [this] { rateBtnFun(); });
+    clickable(hud(names::Play_level), "Play_level_Fun", [this] { Play_level_Fun(); });
+    clickable(hud(names::rateBtn), "rateBtnFun", [this] { rateBtnFun(); });
 }
 
 void LevelEngine::Play_level_Fun() {
     playSound("Button");
     if (MainClass* s = shell()) s->LevelCompletbg = false;
-    inert(hud("Play_level"), "Play_level_Fun");
+    inert(hud(names::Play_level), "Play_level_Fun");
     store_.clear();
     GAME_RESET_FUN();
     level_.gotoAndStop("a1");
@@ -119,7 +120,7 @@ void LevelEngine::Play_level_Fun() {
 
 void LevelEngine::LOADBTN_Fun() {
     playSound("Button");
-    inert(hud("LOADBTN"), "LOADBTN_Fun");
+    inert(hud(names::LOADBTN), "LOADBTN_Fun");
     level_.gotoAndStop(GME_FRAME);
     INIT_FUN();
     OBJ_ARRANGE_FUN();
@@ -127,10 +128,10 @@ void LevelEngine::LOADBTN_Fun() {
 
 void LevelEngine::INIT_FUN() {
     if (MainClass* s = shell()) s->GAME_STARTED = true;
-    hud("watch_vid").setVisible(false);
-    hud("HomeMc").setVisible(false);
-    hud("popUp").setVisible(false);
-    hud("IN_WIN_PAN").gotoAndStop("empty");
+    hud(names::watch_vid).setVisible(false);
+    hud(names::HomeMc).setVisible(false);
+    hud(names::popUp).setVisible(false);
+    hud(names::IN_WIN_PAN).gotoAndStop("empty");
     GME_STARTED = true;
     fillVisButtons();
     IN_WIN_PAN_FUN();
@@ -138,9 +139,9 @@ void LevelEngine::INIT_FUN() {
     BTN_PROCESS_FUN();
     SCROLL_FUN();
     HINT_HOME_FUN();
-    GME_PAN_CLIP = hud("PAN_MC").child("CONT_MC");
-    GME_CAL_CLIP = hud("called");
-    GME_IW_CLIP = hud("IN_WIN_PAN");
+    GME_PAN_CLIP = hud(names::PAN_MC).child(names::CONT_MC);
+    GME_CAL_CLIP = hud(names::called);
+    GME_IW_CLIP = hud(names::IN_WIN_PAN);
     OBJECT_DRAG_FUN();
     OBJECT_INIT_FUN();
     rt_.timers().cancel(gid);
@@ -150,11 +151,11 @@ void LevelEngine::INIT_FUN() {
 }
 
 void LevelEngine::HINT_HOME_FUN() {
-    clickable(hud("HOME_BTN"), "HOME_CLICK_FUN", [this] { HOME_CLICK_FUN(); });
-    Clip home = hud("HomeMc");
-    clickable(home.child("hmeYesBtn"), "HOME_YES_FUN", [this] { HOME_YES_FUN(); });
-    clickable(home.child("hmeNoBtn"), "HOME_NO_FUN", [this] { HOME_NO_FUN(); });
-    clickable(hud("HINT_BTN"), "HINT_CLICK_FUN", [this] { HINT_CLICK_FUN(); });
+    clickable(hud(names::HOME_BTN), "HOME_CLICK_FUN", [this] { HOME_CLICK_FUN(); });
+    Clip home = hud(names::HomeMc);
+    clickable(home.child(names::hmeYesBtn), "HOME_YES_FUN", [this] { HOME_YES_FUN(); });
+    clickable(home.child(names::hmeNoBtn), "HOME_NO_FUN", [this] { HOME_NO_FUN(); });
+    clickable(hud(names::HINT_BTN), "HINT_CLICK_FUN", [this] { HINT_CLICK_FUN(); });
     INTERNETCHECKFUN();
     isConnectionOn();
 }
@@ -162,13 +163,13 @@ void LevelEngine::HINT_HOME_FUN() {
 void LevelEngine::HOME_CLICK_FUN() {
     playSound("Button");
     if (MainClass* s = shell()) s->HOME_PRESSED = true;
-    hud("HomeMc").setVisible(true);
+    hud(names::HomeMc).setVisible(true);
 }
 
 void LevelEngine::HOME_YES_FUN() {
     playSound("Button");
     SAVE_FUN();
-    hud("HomeMc").setVisible(false);
+    hud(names::HomeMc).setVisible(false);
     MainClass* s = shell();
     if (!s) return;
     s->HOME_PRESSED = false;
@@ -183,7 +184,7 @@ void LevelEngine::HOME_YES_FUN() {
 void LevelEngine::HOME_NO_FUN() {
     playSound("Button");
     if (MainClass* s = shell()) s->HOME_PRESSED = false;
-    hud("HomeMc").setVisible(false);
+    hud(names::HomeMc).setVisible(false);
 }
 
 void LevelEngine::HINT_CLICK_FUN() {
@@ -192,13 +193,13 @@ void LevelEngine::HINT_CLICK_FUN() {
         s->HINT_PRESSED = true;
         s->HINT_CHECK_FUN();
     }
-    hud("watch_vid").setVisible(false);
+    hud(names::watch_vid).setVisible(false);
 }
 
 void LevelEngine::INTERNETCHECKFUN() {
-    Clip popUp = hud("popUp");
+    Clip popUp = hud(names::popUp);
     popUp.setVisible(false);
-    clickable(popUp.child("okBtn"), "okBtnFun", [this] { okBtnFun(); });
+    clickable(popUp.child(names::okBtn), "okBtnFun", [this] { okBtnFun(); });
     rt_.network().changed.subscribe("onNetwork_ChangeHandler", [this] { onNetwork_ChangeHandler(); }, life_.token());
 }
 
@@ -220,7 +221,7 @@ void LevelEngine::isConnectionOn() {
     }
     MainClass* s = shell();
     if (hasWifi) {
-        hud("popUp").setVisible(false);
+        hud(names::popUp).setVisible(false);
         if (s && s->gameInterPause) {
             s->gameInterPause = false;
             s->destroyAd();
@@ -230,7 +231,7 @@ void LevelEngine::isConnectionOn() {
         if (s) s->gameInterPause = true;
         after(1000, [this] {
             rt_.sound().stopAll();
-            hud("popUp").setVisible(true);
+            hud(names::popUp).setVisible(true);
         });
     }
 }

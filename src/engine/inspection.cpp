@@ -1,11 +1,12 @@
 // The inspection window: a close-up of an examined item, its close button and the check that
 // sends an examined item out of the panel once everything it holds has been taken.
+#include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
 
 namespace vm {
 
 void LevelEngine::IN_WIN_PAN_FUN() {
-    Z_IN_WIN_CLIP = hud("IN_WIN_PAN");
+    Z_IN_WIN_CLIP = hud(names::IN_WIN_PAN);
     int pages = GME_IN_WIN_ARR.is_array() ? int(GME_IN_WIN_ARR.size()) - 1 : 0;
     for (int f = 1; f <= pages; ++f) onFrame(Z_IN_WIN_CLIP, "a" + std::to_string(f), [this, f] { IN_WIN_FUN(f); });
 }
@@ -13,7 +14,7 @@ void LevelEngine::IN_WIN_PAN_FUN() {
 void LevelEngine::CLOSE_BTN_FUN() {
     GME_IN_WIN_PRESSED = false;
     GME_IN_WIN_NUM = 0;
-    hud("CloseBtn").setVisible(false);
+    hud(names::CloseBtn).setVisible(false);
     GME_IW_CLIP.gotoAndStop("empty");
 }
 

@@ -2,6 +2,7 @@
 // arrangement of tiles on slots, removal, the rebuild from the take flags, and scrolling.
 #include <algorithm>
 
+#include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
 #include "packages/MainClass.h"
 
@@ -61,7 +62,7 @@ void LevelEngine::flyToPanel(int item) {
             GME_CAL_CLIP.setPos(kParkAfterFlight.x, kParkAfterFlight.y);
             EnabledFunc();
             if (item > 0 && item < int(data_.pieces.size()) && data_.pieces[size_t(item)] > 1)
-                tile(item).child("stxt").setText(std::to_string(SameCount));
+                tile(item).child(names::stxt).setText(std::to_string(SameCount));
             OBJ_ARRANGE_FUN();
         },
         life_.token());
@@ -92,7 +93,7 @@ void LevelEngine::SM_CLIP_FUN(Clip pickup) {
         t.setVisible(true);
         IN_WIN_OBJ_FUN();
         GME_ARRAY.insert(GME_ARRAY.begin(), n);
-        Clip count = t.child("stxt");
+        Clip count = t.child(names::stxt);
         count.setVisible(true);
         count.setText(std::to_string(SameCount));
         flyToPanel(n);
@@ -101,7 +102,7 @@ void LevelEngine::SM_CLIP_FUN(Clip pickup) {
         ++SameCount;
         t.setVisible(true);
         IN_WIN_OBJ_FUN();
-        Clip count = t.child("stxt");
+        Clip count = t.child(names::stxt);
         count.setVisible(true);
         count.setText(std::to_string(SameCount));
     }
@@ -121,7 +122,7 @@ void LevelEngine::OBJ_ARRANGE_FUN() {
             if (row.is_array() && row.size() > 6 && row[6].is_array())
                 for (int p = 1; p <= pieces && p < int(row[6].size()); ++p)
                     if (row[6][size_t(p)].is_number() && !hit(row[6][size_t(p)].get<int>())) open = true;
-            if (open) t.child("stxt").setText(std::to_string(SameCount));
+            if (open) t.child(names::stxt).setText(std::to_string(SameCount));
         }
     }
     arrangeExtra();
@@ -148,7 +149,7 @@ void LevelEngine::OBJECT_PROC_FUN() {
         t.setVar("count", count);
         if (count >= 1) {
             GME_ARRAY.insert(GME_ARRAY.begin(), n);
-            t.child("stxt").setText(std::to_string(count));
+            t.child(names::stxt).setText(std::to_string(count));
         }
     }
     OBJ_ARRANGE_FUN();
@@ -174,9 +175,9 @@ void LevelEngine::OBJECT_INIT_FUN() {
 }
 
 void LevelEngine::SCROLL_FUN() {
-    Clip pan = hud("PAN_MC");
-    clickable(pan.child("Up_Arr"), "Up_Arr_FUN", [this] { Up_Arr_FUN(); });
-    clickable(pan.child("Down_Arr"), "Down_Arr_FUN", [this] { Down_Arr_FUN(); });
+    Clip pan = hud(names::PAN_MC);
+    clickable(pan.child(names::Up_Arr), "Up_Arr_FUN", [this] { Up_Arr_FUN(); });
+    clickable(pan.child(names::Down_Arr), "Down_Arr_FUN", [this] { Down_Arr_FUN(); });
 }
 
 void LevelEngine::Up_Arr_FUN() {

@@ -1,5 +1,6 @@
 // Level end: the score and countdown timers, the clean-up of a finished level, the final page and
 // its buttons.
+#include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
 #include "packages/MainClass.h"
 
@@ -14,7 +15,7 @@ bool playCondition(const MainClass* s) {
 void LevelEngine::gametimer() {
     if (!playCondition(shell())) return;
     Score += 7;
-    hud("Scoretxt").setText(std::to_string(Score));
+    hud(names::Scoretxt).setText(std::to_string(Score));
 }
 
 void LevelEngine::timerFun() {
@@ -25,7 +26,7 @@ void LevelEngine::timerFun() {
         rt_.timers().cancel(tInt);
         tInt = rt_.timers().every(1000, [this] { timerFun(); }, life_.token());
     }
-    hud("TimeTxt").setText(std::to_string(TIMECNT));
+    hud(names::TimeTxt).setText(std::to_string(TIMECNT));
 }
 
 void LevelEngine::REMOVE_LIST() {
@@ -42,7 +43,7 @@ void LevelEngine::REMOVE_LIST() {
 
 void LevelEngine::FINAL_PAGE_FUN() {
     level_.gotoAndStop("FinalPage");
-    hud("total_txt").setText(std::to_string(Score));
+    hud(names::total_txt).setText(std::to_string(Score));
     MainClass* s = shell();
     if (s) s->adIsshowed = true;
     EnabledFunc();
@@ -53,9 +54,9 @@ void LevelEngine::FINAL_PAGE_FUN() {
     }
     TIMECNT = 480;
     store_.clear();
-    clickable(hud("again_btn"), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
-    clickable(hud("rateBtn"), "rateBtnFun", [this] { rateBtnFun(); });
-    clickable(hud("NextLevel"), "NextLevelFun", [this] { NextLevelFun(); });
+    clickable(hud(names::again_btn), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
+    clickable(hud(names::rateBtn), "rateBtnFun", [this] { rateBtnFun(); });
+    clickable(hud(names::NextLevel), "NextLevelFun", [this] { NextLevelFun(); });
 }
 
 void LevelEngine::AGAINBTN_FUN() {

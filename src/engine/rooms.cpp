@@ -1,5 +1,6 @@
 // Rooms, navigation and zoom views: room entry, spot arming, opening and re-opening a zoom view,
 // the navigation buttons and Down.
+#include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
 #include "packages/MainClass.h"
 
@@ -75,7 +76,7 @@ void LevelEngine::BTN_VISIBLE_FUN() {
         for (int b = 1; b <= 3; ++b) GME_VIS_BTNARR[size_t(b)].setVisible(false);
         GME_VIS_BTNARR[4].setVisible(true);
     }
-    Clip close = hud("CloseBtn");
+    Clip close = hud(names::CloseBtn);
     close.setVisible(false);
     clickable(close, "CLOSE_BTN_FUN", [this] { CLOSE_BTN_FUN(); });
 }
@@ -122,9 +123,9 @@ void LevelEngine::ObjectTakenOuterFun() {
     for (auto [h, item] : data_.changedLooks) {
         if (!hit(h)) continue;
         std::string name = "md" + std::to_string(item);
-        tile(item).child("hit1").gotoAndStop(2);
+        tile(item).child(names::hit1).gotoAndStop(2);
         GME_CAL_CLIP.gotoAndStop(item);
-        GME_CAL_CLIP.child(name).child("hit1").gotoAndStop(2);
+        GME_CAL_CLIP.child(name).child(names::hit1).gotoAndStop(2);
     }
 }
 

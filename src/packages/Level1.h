@@ -46,6 +46,11 @@ public:
 
     std::array<Clip, 36> Z_CLIP;  // Z_1_CLIP .. Z_35_CLIP, bound when a zoom view's script is attached
 
+    // The level's puzzles, one row each.
+    const std::vector<std::unique_ptr<PressSequence>>& pressLocks() const { return locks_; }
+    const std::vector<std::unique_ptr<CyclingDial>>& dialLocks() const { return dials_; }
+    const NeighbourSwap& swapPuzzle() const { return *swap_; }
+
 protected:
     void ZOOM_SHOTS_FUN(int room) override;
     void IN_WIN_FUN(int frame) override;
