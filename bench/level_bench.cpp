@@ -1,0 +1,111 @@
+// The level engine's costly moments: saving and loading a full level-1 record (with and without
+// the file write) and a room entry that arms and scripts nine zoom views.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+
+#include "assets/library.h"
+#include "packages/Level1.h"
+#include "packages/MainClass.h"
+
+namespace {
+
+// A store that keeps its record in memory: saving without the file write.
+class MemoryStore : public vm::Store {
+public:
+    size_t size() const override { return record_.size(); }
+    const vm::Json* get(std::string_view key) const override {
+        auto it = record_.find(std::string(key));
+        return it == record_.end() ? nullptr : &*it;
+    }
+    void set(std::string_view key, vm::Json value) override { record_[std::string(key)] = std::move(value); }
+    vm::Json record() const override { return record_; }
+    bool flush() override { return true; }
+    void clear() override { record_ = vm::Json::object(); }
+
+private:
+    vm::Json record_ = vm::Json::object();
+};
+class MemoryStores : public vm::StoreProvider {
+public:
+    vm::Store& open(std::string_view name) override { return stores_[std::string(name)]; }
+
+private:
+    std::map<std::string, MemoryStore> stores_;
+};
+
+class BenchLevel : public vm::Level1 {
+public:
+    using Level1::Level1;
+    using Level1::CLIP_ROOM_FUN;
+    using Level1::LOAD_FUN;
+    vm::LevelTables& t() { return tables(); }
+};
+
+struct World {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "vellmora-level-bench";
+    vm::BufferLog log{false};
+    MemoryStores memory;
+    std::unique_ptr<vm::FileStores> files;
+    vm::RecordingSound sound{vm::vellmoraLibrary()};
+    vm::FakeNetwork net;
+    vm::RecordingBrowser browser;
+    vm::AppLifecycle app;
+    std::unique_ptr<vm::Runtime> rt;
+    std::unique_ptr<BenchLevel> level;
+
+    explicit World(bool withFiles) {
+        std::filesystem::create_directories(dir);
+        files = std::make_unique<vm::FileStores>(dir.string(), log);
+        vm::StoreProvider* stores = withFiles ? static_cast<vm::StoreProvider*>(files.get()) : &memory;
+        rt = std::make_unique<vm::Runtime>(vm::vellmoraLibrary(),
+                                           vm::Services{&log, &sound, stores, &net, &browser, &app, nullptr});
+        vm::Clip clip = rt->stage().setRoot(*vm::vellmoraLibrary().symbol("Level1Clip"));
+        level = std::make_unique<BenchLevel>(*rt, clip);
+        // A record as full as level 1 gets: most flags set, a held list, a zoom view open.
+        auto& t = level->t();
+        for (size_t h = 1; h < t.HIT_ID_ARR.size(); h += 2) t.HIT_ID_ARR[h] = 1;
+        for (size_t n = 1; n < t.OBJECTTAKE_ARR.size(); ++n) t.OBJECTTAKE_ARR[n][1] = 1;
+        t.GME_ARRAY = {22, 18, 13, 10, 4};
+        t.GME_FRAME = 3, t.GME_TOPCOUNT = 12, t.Score = 1234, t.TIMECNT = 321;
+    }
+    ~World() {
+        level.reset();
+        rt.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void BM_SaveWithoutWrite(benchmark::State& state) {
+    World w(false);
+    for (auto _ : state) w.level->SAVE_FUN();
+}
+BENCHMARK(BM_SaveWithoutWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveWithWrite(benchmark::State& state) {
+    World w(true);
+    for (auto _ : state) w.level->SAVE_FUN();
+}
+BENCHMARK(BM_SaveWithWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_Load(benchmark::State& state) {
+    World w(false);
+    w.level->SAVE_FUN();
+    for (auto _ : state) w.level->LOAD_FUN();
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+
+// Room 1 entered afresh: nine zoom views armed by the zoom-done rule and their scripts attached.
+void BM_RoomEntryNineZoomViews(benchmark::State& state) {
+    World w(false);
+    auto& t = w.level->t();
+    t.GME_TOPCOUNT = 0;
+    w.level->levelClip().gotoAndStop("a1");
+    for (auto _ : state) w.rt->stage().dispatch().run([&] { w.level->CLIP_ROOM_FUN(1); });
+}
+BENCHMARK(BM_RoomEntryNineZoomViews)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
