@@ -71,6 +71,13 @@ struct LevelTables {
     bool held(int n) const;
 };
 
+// A list numbered from 1, as the tables hold them: element 0 is the placeholder.
+inline Json numbered(std::initializer_list<Json> entries) {
+    Json j = Json::array({""});
+    for (auto& e : entries) j.push_back(e);
+    return j;
+}
+
 // Table conversions between the live vectors and their stored shapes.
 Json flagsToJson(const std::vector<int>& flags);              // ["", f1, f2, ...]
 Json takesToJson(const std::vector<std::vector<int>>& takes);  // ["", ["", t], ...]

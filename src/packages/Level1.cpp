@@ -6,12 +6,7 @@ namespace vm {
 
 namespace {
 
-// A list numbered from 1: element 0 is the placeholder.
-Json L(std::initializer_list<Json> entries) {
-    Json j = Json::array({""});
-    for (auto& e : entries) j.push_back(e);
-    return j;
-}
+Json L(std::initializer_list<Json> entries) { return numbered(entries); }
 
 // A one-target row of the zoom spot rule (kind 1) or the lens rule (kind 4).
 Json spotRule(int kind, int hitFlag, int zoom, const char* label) {

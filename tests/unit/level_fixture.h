@@ -29,11 +29,7 @@
 
 namespace vm::test {
 
-inline Json L(std::initializer_list<Json> entries) {
-    Json j = Json::array({""});
-    for (auto& e : entries) j.push_back(e);
-    return j;
-}
+inline Json L(std::initializer_list<Json> entries) { return numbered(entries); }
 
 inline const LevelData& fixtureLevelData() {
     static const LevelData d = [] {
