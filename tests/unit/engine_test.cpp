@@ -420,6 +420,40 @@ TEST(EngineEnd, FinalPageBuiltTwiceGivesTheSamePage) {
     EXPECT_EQ(w.shell().LEVEL_NUM, 1);  // no level button was chosen in the fixture
 }
 
+TEST(EngineEnd, TheEndOfLevelAdvertHandsBackToTheLevel) {
+    EngineWorld w;
+    w.enterLevel();
+    w.newGame();
+    w.wait(1000);
+    // What a level's exit does once its door has opened.
+    MainClass& s = w.shell();
+    w.rt().stage().dispatch().run([&] {
+        s.LevelCompletbg = true;
+        s.ADSCLIP.setVisible(true);
+        s.ADSCLIP.gotoAndStop("a2");
+        s.ADS_SUBCLIP.gotoAndPlay("a2");
+    });
+    EXPECT_TRUE(s.FinalAdShow);
+    EXPECT_FALSE(w.rt().stage().root().inputEnabled());
+    w.wait(3000);
+    EXPECT_TRUE(w.lc().withinLabel("FinalPage"));
+    EXPECT_TRUE(w.rt().stage().root().inputEnabled());
+    EXPECT_TRUE(s.ADSCLIP.withinLabel("a1"));
+    EXPECT_TRUE(s.ADSCLIP.visible());
+    EXPECT_FALSE(s.FinalAdShow);
+    EXPECT_FALSE(s.GAME_STARTED);
+    EXPECT_EQ(w.hud("total_txt").text(), std::to_string(w.t().Score));
+    // The back key now brings the dialog up at once, without an advert.
+    s.onLoaderStart = true;  // as after the loader screen
+    w.app->key(Key::Back);
+    w.app->step();
+    EXPECT_FALSE(w.app->exited());
+    EXPECT_TRUE(s.isBackground);
+    EXPECT_EQ(w.app->log().lines().back(), "disposeInterstitial");
+    EXPECT_NE(std::find(w.app->log().lines().begin(), w.app->log().lines().end(), "LevelCompletbg   :  true"),
+              w.app->log().lines().end());
+}
+
 TEST(EngineLifetime, ADroppedControllerStaysSilent) {
     EngineWorld w;
     w.enterLevel();
