@@ -1,0 +1,369 @@
+#include "assets/level1/locks.h"
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace vm::art::study {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+namespace ink {
+constexpr uint32_t red = 0xD23A30;
+constexpr uint32_t blue = 0x2F6AD8;
+constexpr uint32_t green = 0x2E9A4A;
+constexpr uint32_t gold = 0xE0A010;
+constexpr uint32_t orange = 0xF07A1A;
+constexpr uint32_t violet = 0x7A3AD0;
+constexpr uint32_t navy = 0x2A3A8A;
+constexpr uint32_t black = 0x1A1A22;
+constexpr uint32_t teal = 0x10808A;
+constexpr uint32_t yellow = 0xE8C020;
+}  // namespace ink
+
+std::vector<Point> heartPoints(Point c, double s, bool flipped) {
+    const double r = 0.23 * s, ly = -0.1 * s;
+    std::vector<Point> pts{{0, 0.45 * s}};
+    for (Point q : arc(-0.21 * s, ly, r, r, 140, 350, 12)) pts.push_back(q);
+    for (Point q : arc(0.21 * s, ly, r, r, 190, 400, 12)) pts.push_back(q);
+    for (auto& q : pts) q = {c.x + q.x, c.y + (flipped ? -q.y : q.y)};
+    return pts;
+}
+
+}  // namespace
+
+const std::vector<PadLook>& lockPads(int zoom) {
+    static const std::map<int, std::vector<PadLook>> pads = {
+        {4, {{Glyph::Moon, ink::navy}, {Glyph::Star, ink::gold}, {Glyph::Sun, ink::orange}}},
+        {6, {{Glyph::Circle, ink::blue}, {Glyph::Square, ink::red}}},
+        {16, {{Glyph::Triangle, ink::green}, {Glyph::Diamond, ink::red}, {Glyph::Circle, ink::blue}, {Glyph::Square, ink::gold}}},
+        {21,
+         {{Glyph::Heart, ink::red},
+          {Glyph::Star, ink::gold},
+          {Glyph::Moon, ink::navy},
+          {Glyph::Diamond, ink::blue},
+          {Glyph::Cross, ink::green},
+          {Glyph::Circle, ink::violet}}},
+        {22, {{Glyph::Gem, ink::red}, {Glyph::Gem, ink::yellow}, {Glyph::Gem, ink::blue}}},
+        {24, {{Glyph::One, ink::orange}, {Glyph::Two, ink::teal}}},
+        {28,
+         {{Glyph::Triangle, ink::gold},
+          {Glyph::Circle, ink::green},
+          {Glyph::Square, ink::blue},
+          {Glyph::Diamond, ink::violet},
+          {Glyph::Cross, ink::red}}},
+        {32,
+         {{Glyph::Drop, ink::violet},
+          {Glyph::Drop, ink::green},
+          {Glyph::Drop, ink::orange},
+          {Glyph::Drop, ink::red},
+          {Glyph::Drop, ink::blue},
+          {Glyph::Drop, ink::yellow}}},
+        {33, {{Glyph::Club, ink::black}, {Glyph::Heart, ink::red}, {Glyph::Spade, ink::black}, {Glyph::Diamond, ink::red}}},
+    };
+    static const std::vector<PadLook> none;
+    auto it = pads.find(zoom);
+    return it == pads.end() ? none : it->second;
+}
+
+const std::vector<int>& lockAnswer(int zoom) {
+    static const std::map<int, std::vector<int>> answers = {
+        {4, {1, 2, 3}},  {6, {1, 1, 1, 2, 2}},  {16, {1, 2, 3}}, {21, {1, 2, 3}}, {22, {1, 2, 3}},
+        {24, {1, 1, 1, 2, 2}}, {28, {1, 2}}, {32, {1, 2, 3}}, {33, {1, 2, 3}},
+    };
+    static const std::vector<int> none;
+    auto it = answers.find(zoom);
+    return it == answers.end() ? none : it->second;
+}
+
+void drawGlyph(Pen& p, Glyph g, Point c, double s, uint32_t colour) {
+    const Paint fill = solid(colour);
+    const Paint rim = solid(mix(colour, pal::black, 0.45));
+    const double w = std::max(1.0, s * 0.04);
+    switch (g) {
+        case Glyph::Circle:
+            p.circle(c, 0.4 * s, fill, rim, w);
+            return;
+        case Glyph::Triangle:
+            p.poly({{c.x, c.y - 0.44 * s}, {c.x + 0.46 * s, c.y + 0.38 * s}, {c.x - 0.46 * s, c.y + 0.38 * s}}, fill, rim, w);
+            return;
+        case Glyph::Square:
+            p.rect({c.x - 0.36 * s, c.y - 0.36 * s, 0.72 * s, 0.72 * s}, fill, rim, w);
+            return;
+        case Glyph::Diamond:
+            p.poly({{c.x, c.y - 0.48 * s}, {c.x + 0.34 * s, c.y}, {c.x, c.y + 0.48 * s}, {c.x - 0.34 * s, c.y}}, fill, rim, w);
+            return;
+        case Glyph::Star:
+            p.poly(star(c, 0.5 * s, fill).points, fill, rim, w);
+            return;
+        case Glyph::Moon: {
+            std::vector<Point> pts = arc(c.x, c.y, 0.42 * s, 0.42 * s, 50, 310, 20);
+            for (Point q : arc(c.x + 0.2 * s, c.y, 0.34 * s, 0.34 * s, 250, 110, 16)) pts.push_back(q);
+            p.poly(pts, fill, rim, w);
+            return;
+        }
+        case Glyph::Sun:
+            for (int i = 0; i < 8; ++i) {
+                double a = i * kPi / 4;
+                p.line({{c.x + 0.32 * s * std::cos(a), c.y + 0.32 * s * std::sin(a)},
+                        {c.x + 0.47 * s * std::cos(a), c.y + 0.47 * s * std::sin(a)}},
+                       colour, 0.09 * s);
+            }
+            p.circle(c, 0.25 * s, fill, rim, w);
+            return;
+        case Glyph::Heart:
+            p.poly(heartPoints(c, s, false), fill, rim, w);
+            return;
+        case Glyph::Spade:
+            p.poly({{c.x, c.y + 0.1 * s}, {c.x + 0.16 * s, c.y + 0.48 * s}, {c.x - 0.16 * s, c.y + 0.48 * s}}, fill);
+            p.poly(heartPoints({c.x, c.y - 0.02 * s}, s * 0.92, true), fill, rim, w);
+            return;
+        case Glyph::Club:
+            p.poly({{c.x, c.y}, {c.x + 0.16 * s, c.y + 0.48 * s}, {c.x - 0.16 * s, c.y + 0.48 * s}}, fill);
+            p.circle({c.x, c.y - 0.22 * s}, 0.2 * s, fill);
+            p.circle({c.x - 0.22 * s, c.y + 0.08 * s}, 0.2 * s, fill);
+            p.circle({c.x + 0.22 * s, c.y + 0.08 * s}, 0.2 * s, fill);
+            p.circle({c.x, c.y + 0.02 * s}, 0.14 * s, fill);
+            return;
+        case Glyph::Drop: {
+            std::vector<Point> pts{{c.x, c.y - 0.48 * s}};
+            for (Point q : arc(c.x, c.y + 0.12 * s, 0.3 * s, 0.3 * s, -30, 210, 18)) pts.push_back(q);
+            p.poly(pts, fill, rim, w);
+            p.ellipse(oval({c.x - 0.1 * s, c.y + 0.08 * s}, 0.06 * s, 0.1 * s), solid(pal::white, 0.55));
+            return;
+        }
+        case Glyph::Cross:
+            p.rect({c.x - 0.13 * s, c.y - 0.42 * s, 0.26 * s, 0.84 * s}, fill);
+            p.rect({c.x - 0.42 * s, c.y - 0.13 * s, 0.84 * s, 0.26 * s}, fill);
+            return;
+        case Glyph::Gem:
+            p.poly({{c.x - 0.28 * s, c.y - 0.3 * s}, {c.x + 0.28 * s, c.y - 0.3 * s}, {c.x + 0.46 * s, c.y - 0.08 * s},
+                    {c.x, c.y + 0.44 * s}, {c.x - 0.46 * s, c.y - 0.08 * s}},
+                   fill, rim, w);
+            p.poly({{c.x - 0.28 * s, c.y - 0.3 * s}, {c.x + 0.28 * s, c.y - 0.3 * s}, {c.x + 0.46 * s, c.y - 0.08 * s},
+                    {c.x - 0.46 * s, c.y - 0.08 * s}},
+                   solid(mix(colour, pal::white, 0.45)));
+            p.line({{c.x - 0.16 * s, c.y - 0.08 * s}, {c.x, c.y + 0.4 * s}, {c.x + 0.16 * s, c.y - 0.08 * s}},
+                   mix(colour, pal::black, 0.3), std::max(1.0, 0.04 * s));
+            return;
+        case Glyph::One:
+        case Glyph::Two: {
+            const int bars = g == Glyph::One ? 1 : 2;
+            const double bw = 0.14 * s, gap = 0.12 * s, total = bars * bw + (bars - 1) * gap;
+            for (int i = 0; i < bars; ++i) {
+                double x = c.x - total / 2 + i * (bw + gap);
+                p.rect({x, c.y - 0.32 * s, bw, 0.64 * s}, fill);
+            }
+            p.rect({c.x - total / 2 - 0.08 * s, c.y - 0.4 * s, total + 0.16 * s, 0.09 * s}, fill);
+            p.rect({c.x - total / 2 - 0.08 * s, c.y + 0.31 * s, total + 0.16 * s, 0.09 * s}, fill);
+            return;
+        }
+    }
+}
+
+void drawPadFace(Pen& p, const PadLook& look, Point c, double size) {
+    const double r = size / 2;
+    p.circle(c, r, vertical(c.y - r, c.y + r, col::brassLight, col::brassDark), solid(col::outline), std::max(1.0, size * 0.04));
+    p.circle(c, r * 0.8, vertical(c.y - r, c.y + r, 0xFFF8E6, 0xE0D0A8), solid(col::brassDark), std::max(1.0, size * 0.03));
+    drawGlyph(p, look.glyph, c, size * 0.5, look.colour);
+    p.ellipse(oval({c.x - r * 0.3, c.y - r * 0.5}, r * 0.3, r * 0.14), solid(pal::white, 0.35));
+}
+
+std::string padSymbol(Library& lib, int zoom, int piece) {
+    const auto& pads = lockPads(zoom);
+    if (piece < 1 || piece > int(pads.size())) throw std::out_of_range("no such pad");
+    std::string name = "L1.Pad" + std::to_string(zoom) + "_" + std::to_string(piece);
+    if (lib.symbol(name)) return name;
+    SymbolBuilder b(lib, name);
+    Pen p{b};
+    p.circle({0, 3}, 33, solid(pal::black, 0.35));
+    drawPadFace(p, pads[size_t(piece - 1)], {0, 0}, 64);
+    return name;
+}
+
+void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow) {
+    const auto& answer = lockAnswer(zoom);
+    const auto& pads = lockPads(zoom);
+    const int n = int(answer.size());
+    const double gap = size * 0.42, total = n * size + (n - 1) * gap;
+    double x = c.x - total / 2 + size / 2;
+    for (int k = 0; k < n; ++k) {
+        drawPadFace(p, pads[size_t(answer[size_t(k)] - 1)], {x, c.y}, size);
+        if (k + 1 < n) {
+            double ax = x + size / 2 + gap / 2;
+            p.poly({{ax - gap * 0.25, c.y - gap * 0.3}, {ax + gap * 0.3, c.y}, {ax - gap * 0.25, c.y + gap * 0.3}}, solid(arrow));
+        }
+        x += size + gap;
+    }
+}
+
+// ---------------------------------------------------------------- dials
+
+const std::vector<int>& dialTargets(int zoom) {
+    static const std::map<int, std::vector<int>> targets = {{12, {6, 10, 3}}, {20, {8, 4, 6}}, {29, {3, 7, 4}}};
+    static const std::vector<int> none;
+    auto it = targets.find(zoom);
+    return it == targets.end() ? none : it->second;
+}
+
+int dialWrap(int zoom) {
+    switch (zoom) {
+        case 12: return 11;
+        case 20: return 9;
+        case 29: return 10;
+        default: return 0;
+    }
+}
+
+void drawDialFace(Pen& p, int digit, Point c, double h) {
+    const double w = h * 0.66;
+    p.rrect({c.x - w / 2, c.y - h / 2, w, h}, w * 0.18, vertical(c.y - h / 2, c.y + h / 2, col::brassLight, col::brassDark),
+            solid(col::outline), std::max(1.0, h * 0.03));
+    Rect win{c.x - w * 0.36, c.y - h * 0.3, w * 0.72, h * 0.6};
+    p.rect(win, Paint::linear({0, win.y}, {0, win.bottom()},
+                              {{0, Color::rgb(0xB8A888)}, {0.5, Color::rgb(0xFFF8E6)}, {1, Color::rgb(0xB8A888)}}),
+           solid(col::outline), std::max(1.0, h * 0.02));
+    p.text(std::to_string(digit), win.x, win.w, c.y, h * (digit >= 10 ? 0.3 : 0.4), col::outline, true);
+}
+
+std::string dialSymbol(Library& lib, int zoom) {
+    const int wrap = dialWrap(zoom);
+    if (!wrap) throw std::out_of_range("no such dial lock");
+    std::string name = "L1.Dial" + std::to_string(zoom);
+    if (lib.symbol(name)) return name;
+    SymbolBuilder b(lib, name, wrap);
+    for (int f = 1; f <= wrap; ++f) {
+        Pen p{b, f, f};
+        p.rrect({-28, -42, 60, 90}, 12, solid(pal::black, 0.35));
+        drawDialFace(p, f < wrap ? f : 1, {0, 0}, 90);
+        // The notch above the window: tap to turn.
+        p.poly({{-7, -36}, {0, -42}, {7, -36}}, solid(pal::amberLight));
+    }
+    return name;
+}
+
+void drawDialAnswer(Pen& p, int zoom, Point c, double h) {
+    const auto& t = dialTargets(zoom);
+    const double step = h * 0.8, total = (int(t.size()) - 1) * step;
+    for (size_t k = 0; k < t.size(); ++k) drawDialFace(p, t[k], {c.x - total / 2 + double(k) * step, c.y}, h);
+}
+
+// ---------------------------------------------------------------- the swap picture
+
+namespace {
+
+struct Piece {
+    std::vector<Point> pts;
+    Paint fill;
+};
+
+Paint shifted(Paint paint, double dx, double dy) {
+    paint.from = {paint.from.x + dx, paint.from.y + dy};
+    paint.to = {paint.to.x + dx, paint.to.y + dy};
+    return paint;
+}
+
+// The polygon cut to the box [0, w] x [0, h].
+std::vector<Point> clipTo(std::vector<Point> pts, double w, double h) {
+    auto cut = [&](auto inside, auto cross) {
+        std::vector<Point> out;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            Point a = pts[i], b = pts[(i + 1) % pts.size()];
+            bool ia = inside(a), ib = inside(b);
+            if (ia) out.push_back(a);
+            if (ia != ib) out.push_back(cross(a, b));
+        }
+        pts = std::move(out);
+    };
+    auto atX = [](double x) {
+        return [x](Point a, Point b) { double t = (x - a.x) / (b.x - a.x); return Point{x, a.y + t * (b.y - a.y)}; };
+    };
+    auto atY = [](double y) {
+        return [y](Point a, Point b) { double t = (y - a.y) / (b.y - a.y); return Point{a.x + t * (b.x - a.x), y}; };
+    };
+    cut([](Point q) { return q.x >= 0; }, atX(0));
+    if (!pts.empty()) cut([w](Point q) { return q.x <= w; }, atX(w));
+    if (!pts.empty()) cut([](Point q) { return q.y >= 0; }, atY(0));
+    if (!pts.empty()) cut([h](Point q) { return q.y <= h; }, atY(h));
+    return pts;
+}
+
+std::vector<Point> disc(Point c, double r) { return arc(c.x, c.y, r, r, 0, 360, 28); }
+
+// The lighthouse on its rock under the moon, 300 x 200: its beams reach across the top tiles.
+std::vector<Piece> lighthouse() {
+    std::vector<Piece> v;
+    v.push_back({{{0, 0}, {300, 0}, {300, 132}, {0, 132}}, vertical(0, 132, 0x0B1430, 0x2C3B86)});
+    v.push_back({disc({252, 42}, 20), solid(0xFFF4DD)});
+    v.push_back({disc({244, 36}, 5), solid(0xE8DCC0)});
+    for (Point s : {Point{30, 24}, Point{70, 60}, Point{190, 20}, Point{280, 90}, Point{16, 96}, Point{214, 74}})
+        v.push_back({{{s.x, s.y - 4}, {s.x + 2, s.y}, {s.x, s.y + 4}, {s.x - 2, s.y}}, solid(0xFFF4DD)});
+    // Beams from the lamp.
+    v.push_back({{{135, 52}, {0, 20}, {0, 70}}, solid(0xFFE89A, 0.72)});
+    v.push_back({{{165, 52}, {300, 64}, {300, 110}}, solid(0xFFE89A, 0.72)});
+    // The sea and its waves.
+    v.push_back({{{0, 128}, {300, 128}, {300, 200}, {0, 200}}, vertical(128, 200, 0x12646B, 0x08203A)});
+    for (int i = 0; i < 5; ++i) {
+        double y = 140 + i * 12, x0 = (i % 2) * 40;
+        for (double x = x0; x < 300; x += 80)
+            v.push_back({{{x, y}, {x + 30, y - 3}, {x + 50, y}, {x + 30, y + 1.5}}, solid(0x7FD0D8, 0.55)});
+    }
+    // The rock.
+    v.push_back({{{54, 200}, {70, 158}, {104, 138}, {150, 132}, {196, 140}, {222, 170}, {236, 200}}, vertical(132, 200, 0x6E7688, 0x2A2E3A)});
+    v.push_back({{{104, 138}, {150, 132}, {170, 136}, {120, 150}}, solid(0x9AA2B4)});
+    // The tower: white with red bands, narrowing upwards.
+    auto towerAt = [](double y) { double t = (y - 60) / 80; return 10 + 8 * t; };  // half width
+    auto band = [&](double y0, double y1, uint32_t c) {
+        v.push_back({{{150 - towerAt(y0), y0}, {150 + towerAt(y0), y0}, {150 + towerAt(y1), y1}, {150 - towerAt(y1), y1}}, solid(c)});
+    };
+    band(60, 80, 0xF4F0E8);
+    band(80, 96, 0xC8342E);
+    band(96, 112, 0xF4F0E8);
+    band(112, 126, 0xC8342E);
+    band(126, 140, 0xF4F0E8);
+    v.push_back({{{146, 120}, {154, 120}, {154, 138}, {146, 138}}, solid(0x2A1A10)});
+    // The lantern room and its roof.
+    v.push_back({{{136, 44}, {164, 44}, {164, 60}, {136, 60}}, solid(0xFFD37A)});
+    v.push_back({{{132, 60}, {168, 60}, {168, 64}, {132, 64}}, solid(0x1E222C)});
+    v.push_back({{{132, 44}, {150, 28}, {168, 44}}, solid(0x1E222C)});
+    v.push_back({{{148, 46}, {152, 46}, {152, 58}, {148, 58}}, solid(0xFFF4DD)});
+    // A little sailing boat on the right.
+    v.push_back({{{236, 160}, {284, 160}, {276, 172}, {244, 172}}, solid(0x7A4A2A)});
+    v.push_back({{{258, 158}, {258, 114}, {282, 156}}, solid(0xFFF4DD)});
+    v.push_back({{{254, 158}, {254, 124}, {238, 156}}, solid(0xE8DCC0)});
+    return v;
+}
+
+}  // namespace
+
+std::string swapTileSymbol(Library& lib) {
+    const std::string name = "L1.Z5.Tile";
+    if (lib.symbol(name)) return name;
+    const std::vector<Piece> pic = lighthouse();
+    SymbolBuilder b(lib, name, 6);
+    for (int f = 1; f <= 6; ++f) {
+        const double dx = -((f - 1) % 3) * kTileW, dy = -double((f - 1) / 3) * kTileH;
+        b.shape(Shape::rect({0, 0, kTileW, kTileH}, solid(pal::night)), f, f);
+        for (const Piece& pc : pic) {
+            auto pts = clipTo(moved(pc.pts, dx, dy), kTileW, kTileH);
+            if (pts.size() >= 3) b.shape(Shape::polygon(std::move(pts), shifted(pc.fill, dx, dy)), f, f);
+        }
+        b.shape(Shape::rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2), f, f);
+    }
+    return name;
+}
+
+std::string swapPictureSymbol(Library& lib) {
+    const std::string name = "L1.Z5.Picture";
+    if (lib.symbol(name)) return name;
+    SymbolBuilder b(lib, name);
+    for (const Piece& pc : lighthouse()) {
+        auto pts = clipTo(pc.pts, 3 * kTileW, 2 * kTileH);
+        if (pts.size() >= 3) b.shape(Shape::polygon(std::move(pts), pc.fill));
+    }
+    return name;
+}
+
+}  // namespace vm::art::study

@@ -1,0 +1,68 @@
+#pragma once
+// The faces of level 1's locks and the clues that give them away, in one place, so that every
+// clue shows a lock's answer in the very shapes and colours of its pads and dials, whichever wall
+// the lock and its clue hang on.
+//
+// Press-sequence locks (zoom views 4, 6, 16, 21, 22, 24, 28, 32, 33): piece c<i> is a round cream
+// pad set in brass with the glyph of lockPads(z)[i - 1]. Cycling dials (zoom views 12, 20, 29):
+// dial c<k> is a brass drum whose frame f shows the digit f, and whose wrap frame W shows 1 again.
+// The swap puzzle of zoom view 5: tiles m1..m6 of one picture, the lighthouse on its rock.
+//
+//   SymbolBuilder inner(lib, "L1.Inner4", 3);
+//   inner.place("c1", study::padSymbol(lib, 4, 1), 1, 1).at(250, 240);
+//   study::Pen pen{inner, 3, 3};
+//   study::drawLockAnswer(pen, 4, {340, 300}, 40);   // moon, star, sun with arrows between
+#include <string>
+#include <vector>
+
+#include "assets/level1/draw.h"
+
+namespace vm::art::study {
+
+enum class Glyph { Circle, Triangle, Square, Diamond, Star, Moon, Sun, Heart, Spade, Club, Drop, Cross, Gem, One, Two };
+
+struct PadLook {
+    Glyph glyph;
+    uint32_t colour;
+};
+
+// The pads of a press-sequence lock, from piece 1; empty for other zoom numbers.
+const std::vector<PadLook>& lockPads(int zoom);
+// The order in which its pieces must be tapped.
+const std::vector<int>& lockAnswer(int zoom);
+
+// A glyph fitting a size x size square centred on c.
+void drawGlyph(Pen& p, Glyph g, Point c, double size, uint32_t colour);
+// A pad face (brass ring, cream face, glyph) `size` across, centred on c.
+void drawPadFace(Pen& p, const PadLook& look, Point c, double size);
+
+// The one-frame symbol of piece `piece` of lock `zoom`, 64 units across and centred on its
+// origin; defined on first use. Every point of its disc is covered.
+std::string padSymbol(Library& lib, int zoom, int piece);
+
+// The answer of lock `zoom` as a row of pad faces `size` across centred on c, with small arrows
+// between them.
+void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow = 0xFFF4DD);
+
+// ---- cycling dials
+
+// The target digits of dial lock `zoom` (12, 20, 29), from dial 1, and its wrap frame W.
+const std::vector<int>& dialTargets(int zoom);
+int dialWrap(int zoom);
+// A dial window showing one digit, `h` tall, centred on c.
+void drawDialFace(Pen& p, int digit, Point c, double h);
+// The dial symbol of lock `zoom`: W frames, frame f shows the digit f (W shows 1); 60 x 90,
+// centred on its origin; defined on first use.
+std::string dialSymbol(Library& lib, int zoom);
+// The answer of dial lock `zoom` as dial windows in a row, `h` tall, centred on c.
+void drawDialAnswer(Pen& p, int zoom, Point c, double h);
+
+// ---- the swap puzzle of zoom view 5
+
+inline constexpr double kTileW = 100, kTileH = 100;
+// The six-frame tile symbol (frame f shows part f of the picture, top-left at 0,0) and the whole
+// picture as one still symbol (3 x 2 tiles, top-left at 0,0); defined on first use.
+std::string swapTileSymbol(Library& lib);
+std::string swapPictureSymbol(Library& lib);
+
+}  // namespace vm::art::study
