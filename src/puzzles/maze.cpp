@@ -1,0 +1,122 @@
+#include "puzzles/maze.h"
+
+#include <utility>
+
+namespace vm {
+
+Maze::Maze(PuzzleHost& host, MazeRow row)
+    : PuzzleBase(host),
+      Z_glow(row.glow),
+      row_(std::move(row)),
+      movesKey_("moves_" + std::to_string(row_.zoom)),
+      upKey_("upfun_" + std::to_string(row_.zoom)) {}
+
+void Maze::arm(Clip inner) {
+    inner_ = inner;
+    inner_.gotoAndStop(row_.armLabel);
+    piece_ = inner_.find("ObjectMc");
+    pieceHit_ = piece_.child("hit");
+    box_ = inner_.find("box");
+    goal_ = inner_.find("HitMc");
+    goalHit_ = goal_.child("hit");
+    Z_mc = Z_rclip = Clip();
+    Z_pres = false;
+    goal_.gotoAndStop(1);
+    for (int k = 1; k <= 4; ++k) arrow(k).gotoAndStop(1);
+    after(row_.armDelayMs, [this] { Z_CLIP_MoveFun(); });
+}
+
+void Maze::Z_CLIP_MoveFun() {
+    piece_.setHandCursor(true);
+    handle(piece_, PointerType::Press, "downfun", [this](Clip c) { downfun(c); });
+}
+
+void Maze::downfun(Clip touched) {
+    Z_mc = touched;
+    piece_.clearEffects();
+    Z_mc.setGlow(Z_glow);
+    Z_pres = true;
+    arr_fun();
+}
+
+void Maze::arr_fun() {
+    for (int k = 1; k <= 4; ++k) {
+        Clip r = arrow(k);
+        r.setVar("rr", k);
+        handle(r, PointerType::Press, "rotfun", [this](Clip a) { rotfun(a); });
+    }
+}
+
+void Maze::rotfun(Clip a) {
+    Z_rclip = a;
+    Stage& st = rt().stage();
+    auto own = life_.token();
+    st.addListener(
+        PointerType::Release, upKey_,
+        [this, own](const PointerEvent&) {
+            if (own.alive()) upfun();
+        },
+        host_.lifeToken());
+    st.addEnterFrame(inner_, movesKey_, forView([this] { moves(); }), host_.lifeToken());
+}
+
+void Maze::upfun() { stopStepping(); }
+
+void Maze::stopStepping() {
+    Stage& st = rt().stage();
+    st.removeListener(PointerType::Release, upKey_);
+    st.removeEnterFrame(inner_, movesKey_);
+}
+
+void Maze::moves() {
+    if (Z_pres) {
+        Z_cx = piece_.x();
+        Z_cy = piece_.y();
+        const int k = int(Z_rclip.var("rr"));
+        const int dir = k >= 1 && k <= 4 ? row_.directions[size_t(k - 1)] : 0;
+        const double s = row_.step;
+        switch (dir) {
+            case 1: piece_.setX(Z_cx + s); break;
+            case 2: piece_.setY(Z_cy + s); break;
+            case 3: piece_.setX(Z_cx - s); break;
+            case 4: piece_.setY(Z_cy - s); break;
+            default: break;
+        }
+        if (tester_.overlap(piece_, box_)) {
+            piece_.setPos(Z_cx, Z_cy);
+            rt().stage().removeEnterFrame(inner_, movesKey_);
+        }
+    }
+    checksfun();
+}
+
+void Maze::checksfun() {
+    if (!tester_.overlap(pieceHit_, goalHit_) || !allSet(row_.preconditions)) return;
+    for (int k = 1; k <= 4; ++k) {
+        arrow(k).removeListener(PointerType::Press, "rotfun");
+        arrow(k).gotoAndStop(2);
+    }
+    piece_.clearEffects();
+    piece_.setHandCursor(false);
+    piece_.removeListener(PointerType::Press, "downfun");
+    stopStepping();
+    piece_.setVisible(false);
+    goal_.gotoAndStop(2);
+    host_.setHitFlag(row_.resultFlag);
+    host_.clearDownClip();
+    after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });
+}
+
+std::optional<std::string> Maze::field(std::string_view name) const {
+    using namespace puzzle;
+    const int n = row_.zoom;
+    if (names(name, "Z_mc", n)) return clipText(Z_mc);
+    if (names(name, "Z_rclip", n)) return clipText(Z_rclip);
+    if (names(name, "Z_pres", n)) return flagText(Z_pres);
+    if (names(name, "Z_cx", n)) return numText(Z_cx);
+    if (names(name, "Z_cy", n)) return numText(Z_cy);
+    if (names(name, "Z_glow", n)) return glowText(Z_glow);
+    return std::nullopt;
+}
+
+}  // namespace vm

@@ -1,0 +1,65 @@
+#pragma once
+// The ordered-click puzzle: buttons c1..cN of the inner clip m<n>_1 (frame 1 up, frame 2
+// pressed) are pressed in a set order. Each press shows for a moment with input locked; a press
+// out of order spoils the attempt until the puzzle is armed again (the view reopened).
+//
+// The level content arms it, sets the result flag at the finish label and offers the reward
+// item after it:
+//   onFrame(inner, "a1", [this, inner] { if (!hit(flag)) order.arm(inner); });
+//   onFrame(inner, "a2", [this] { order.openedAtFinish(); });
+//   onFrame(inner, "a3", [this, inner] { inner.stop(); SINGLE_OBJECT_PROC_FUN(inner, {reward}); });
+#include <string>
+#include <vector>
+
+#include "puzzles/puzzle_base.h"
+
+namespace vm {
+
+struct OrderedClickRow {
+    static constexpr Glow kPress{0x00FF00, 1, 8, 8, 5, 1, false, false};
+
+    int zoom = 0;
+    int buttons = 0;         // c1..cN
+    std::vector<int> order;  // button numbers from 1
+    int length = 0;          // L: presses that open it; 0 for the order's length
+    std::vector<int> preconditions;
+    std::string armLabel = "a1";
+    double pressMs = 300;
+    Glow glow = kPress;
+    double finishDelayMs = 300;
+    std::string finishLabel = "a2";
+    int resultFlag = 0;  // set by the level content at the finish label
+    int rewardItem = 0;  // offered by the level content after the finish
+
+    int presses() const { return length > 0 ? length : int(order.size()); }
+};
+
+class OrderedClick : public PuzzleBase {
+public:
+    OrderedClick(PuzzleHost& host, OrderedClickRow row);
+
+    // Arming: counts cleared; every button up, taking taps.
+    void arm(Clip inner);
+    // A tap on a button.
+    void ORDER_CLICK(Clip button);
+    // The end of a press: input back, the button up again without its glow.
+    void checkFun3();
+    // What the level content's finish-label handler does: the result flag.
+    void openedAtFinish() { host_.setHitFlag(row_.resultFlag); }
+
+    std::optional<std::string> field(std::string_view name) const;
+    const OrderedClickRow& row() const { return row_; }
+    Clip button(int k) const { return inner_.child("c" + std::to_string(k)); }
+
+    std::vector<int> ORDER_ARR;
+    int CLICK_COUNT = 0;  // presses since arming
+    int ORDER_COUNT = 0;  // presses in order since arming
+    Clip ORDER_CLIP;      // the button pressed last
+    Glow glow;
+
+private:
+    OrderedClickRow row_;
+    std::string key_;
+};
+
+}  // namespace vm
