@@ -1,10 +1,12 @@
 // The simulated advert network on virtual time. Nothing it does calls the game back inside the
 // game's own call: answers come from a timer or are posted to the start of the next display
 // frame. Adverts are reached from those answers only through weak pointers, so an advert the
-// game destroyed or dropped, or a service that is gone, is never called into.
+// game destroyed or dropped, or a service that is gone, is never called into. What is on screen
+// is drawn on the stage by AdPictures.
 #include <optional>
 #include <vector>
 
+#include "platform/services/ads_pictures.h"
 #include "platform/services/ads_providers.h"
 
 namespace vm {
@@ -26,6 +28,21 @@ void call(const Fn& fn, A... args) {
 class SimBanner;
 
 struct Core {
+    Core(AdContext ctx, bool fills)
+        : timers(ctx.timers), post(std::move(ctx.post)), app(ctx.app), fills(fills), pictures(ctx.stage, ctx.timers) {}
+
+    // Takes the full-screen advert off the screen, as the user's close does; false when there is none.
+    bool closeFullScreen() {
+        if (!onScreen) return false;
+        auto dismissed = std::move(onScreen->dismissed);
+        onScreen.reset();
+        pictures.hideFullScreen();
+        post(std::move(dismissed));
+        post([app = &app] { app->stageActivate.emit(); });
+        post([app = &app] { app->activate.emit(); });
+        return true;
+    }
+
     Timers& timers;
     std::function<void(std::function<void()>)> post;
     AppLifecycle& app;
@@ -37,6 +54,7 @@ struct Core {
     };
     std::optional<OnScreen> onScreen;
     std::vector<std::weak_ptr<SimBanner>> banners;
+    AdPictures pictures;
 };
 
 // Loading, common to every kind of advert.
@@ -113,22 +131,38 @@ private:
 class SimBanner : public BannerView, public SimAdvert {
 public:
     using SimAdvert::SimAdvert;
+    ~SimBanner() override {
+        if (auto core = core_.lock()) core->pictures.hideBanner(this);
+    }
     void setAdUnitId(const std::string& id) override { adUnit_ = id; }
+    // Every banner is drawn adaptive at the bottom centre.
     void setAdaptiveSize() override {}
     void placeBottomCentre() override {}
     void load() override { requestLoad(); }
     void show() override {
         if (!destroyed_) shown_ = true;
+        draw();
     }
     void destroy() override {
         markDestroyed();
         shown_ = false;
+        draw();
     }
     bool shown() const { return shown_ && !destroyed_; }
     bool filled() const { return shown() && loaded_; }
 
 private:
-    void onLoaded() override { call(events.loaded); }
+    // The strip is on screen while the banner is shown and filled; unfilled, nothing is drawn.
+    void draw() {
+        auto core = core_.lock();
+        if (!core) return;
+        if (filled()) core->pictures.showBanner(this);
+        else core->pictures.hideBanner(this);
+    }
+    void onLoaded() override {
+        draw();
+        call(events.loaded);
+    }
     void onLoadFailed(int code) override { call(events.error, code); }
     bool shown_ = false;
 };
@@ -155,6 +189,9 @@ protected:
         }
         loaded_ = false;  // a shown advert is used up
         core->onScreen = Core::OnScreen{kind, deliver<Self>([](Self& s) { call(s.events.dismissed); })};
+        core->pictures.showFullScreen(kind, [w = core_] {
+            if (auto c = w.lock()) c->closeFullScreen();
+        });
         later<Self>([](Self& s) { call(s.events.shown); });
         core->post([app = &core->app] { app->deactivate.emit(); });
         return true;
@@ -190,7 +227,7 @@ public:
 class SimAds : public SimulatedAds {
 public:
     SimAds(AdContext ctx, bool fills)
-        : core_(std::make_shared<Core>(Core{ctx.timers, std::move(ctx.post), ctx.app, fills, {}, {}})) {}
+        : core_(std::make_shared<Core>(std::move(ctx), fills)) {}
 
     bool exists() const override { return true; }
     bool supportsNetwork() const override { return true; }
@@ -218,15 +255,7 @@ public:
     bool bannerShown() const override {
         return anyBanner([](const SimBanner& b) { return b.shown(); });
     }
-    bool closeFullScreen() override {
-        if (!core_->onScreen) return false;
-        auto dismissed = std::move(core_->onScreen->dismissed);
-        core_->onScreen.reset();
-        core_->post(std::move(dismissed));
-        core_->post([app = &core_->app] { app->stageActivate.emit(); });
-        core_->post([app = &core_->app] { app->activate.emit(); });
-        return true;
-    }
+    bool closeFullScreen() override { return core_->closeFullScreen(); }
 
     std::string_view fullScreenKind() const override { return core_->onScreen ? core_->onScreen->kind : ""; }
     bool bannerFilled() const override {
