@@ -18,7 +18,8 @@ HeadlessApp::HeadlessApp(const Library& library, const GameFactory& factory, Hea
     runtime_ = std::make_unique<Runtime>(library, services);
     Runtime* rt = runtime_.get();
     ads_ = makeAdService(options.ads,
-                         AdContext{rt->timers(), [rt](std::function<void()> fn) { rt->post(std::move(fn)); }, app_});
+                         AdContext{rt->timers(), [rt](std::function<void()> fn) { rt->post(std::move(fn)); }, app_,
+                                   &rt->stage()});
     runtime_->services().ads = ads_.get();
     game_ = factory(*runtime_);
 }

@@ -53,7 +53,7 @@ public:
         rt_ = std::make_unique<Runtime>(lib_, s);
         Runtime* rt = rt_.get();
         ads_ = makeAdService(opt.ads, AdContext{rt->timers(), [rt](std::function<void()> f) { rt->post(std::move(f)); },
-                                                app_});
+                                                app_, &rt->stage()});
         rt_->services().ads = ads_.get();
         game_ = factory(*rt_);
     }
