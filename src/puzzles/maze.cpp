@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/render/path.h"
+
 namespace vm {
 
 Maze::Maze(PuzzleHost& host, MazeRow row)
@@ -82,12 +84,32 @@ void Maze::moves() {
             case 4: piece_.setY(Z_cy - s); break;
             default: break;
         }
-        if (tester_.overlap(piece_, box_)) {
+        if (meetsWall()) {
             piece_.setPos(Z_cx, Z_cy);
             rt().stage().removeEnterFrame(inner_, movesKey_);
         }
     }
     checksfun();
+}
+
+// The wall test. Only a wall whose drawn bounds meet the piece's drawn bounds (its glow included)
+// can share a pixel with it, so away from the walls the pixel test is not needed; near them the
+// walls are drawn first, the glowing piece only when a wall pixel lies in reach.
+bool Maze::meetsWall() {
+    auto pn = piece_.node();
+    auto bn = box_.node();
+    if (pn && bn && bn->symbol && bn->children.empty() && !bn->glow) {
+        const IRect reach = IRect::touching(bounds_.drawnBounds(*pn, piece_.toStage()));
+        const Transform t = box_.toStage();
+        bool near = false;
+        for (const ShapeSpan& s : bn->symbol->shapes)
+            if (s.covers(bn->frame) && !IRect::touching(ShapePaths::deviceBounds(s.shape, t)).intersect(reach).empty()) {
+                near = true;
+                break;
+            }
+        if (!near) return false;
+    }
+    return tester_.overlap(box_, piece_);
 }
 
 void Maze::checksfun() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/overlap.h"
+#include "platform/render/tree_painter.h"
 #include "puzzles/puzzle_base.h"
 
 namespace vm {
@@ -67,9 +68,11 @@ public:
 
 private:
     void stopStepping();
+    bool meetsWall();
 
     MazeRow row_;
     OverlapTester tester_;  // kept per maze: its buffers make steady stepping allocation-free
+    TreePainter bounds_;    // only measures the piece's drawn bounds
     Clip piece_, pieceHit_, box_, goal_, goalHit_;
     std::string movesKey_, upKey_;
 };
