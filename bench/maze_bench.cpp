@@ -1,0 +1,148 @@
+// One step of the arrow-steered maze on the game's maze art: the piece (glowing, as while it is
+// steered) moves, is tested against the walls and then against the goal. Reports the time per
+// step and the heap allocations per step in the steady state: in the middle of a corridor, up
+// against a wall (every step drawn pixel by pixel and undone), and wandering the maze the way a
+// player steers it, one arrow held until the piece meets a wall, then the next.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "assets/puzzle_art.h"
+#include "puzzles/maze.h"
+
+static std::atomic<long> gAllocations{0};
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace vm;
+
+art::MazeSpec mazeSpec() {
+    art::MazeSpec m;
+    m.prefix = "BMaze";
+    m.origin = {60, 60};
+    m.plan = art::defaultMazePlan();
+    m.arrowsAt = {600, 240};
+    return m;
+}
+
+Library makeLibrary() {
+    Library lib;
+    SymbolBuilder inner(lib, "MazeInner", 5);
+    for (int f = 1; f <= 5; ++f) inner.label(f, "a" + std::to_string(f));
+    art::addMaze(lib, inner, mazeSpec());
+    SymbolBuilder(lib, "Root").place("m7_1", "MazeInner");
+    return lib;
+}
+
+struct Host : PuzzleHost {
+    Runtime& rt;
+    Lifetime life;
+    explicit Host(Runtime& r) : rt(r) {}
+    Runtime& runtime() override { return rt; }
+    void lockInput() override {}
+    void unlockInput() override {}
+    bool hitFlag(int) const override { return false; }
+    void setHitFlag(int) override {}
+    void spendItem(int) override {}
+    void clearDownClip() override {}
+    LifeToken lifeToken() const override { return life.token(); }
+};
+
+// A maze armed and its piece selected, as a player leaves it before holding an arrow.
+struct Bench {
+    Library lib = makeLibrary();
+    Runtime rt{lib, Services{}};
+    Host host{rt};
+    Maze maze{host, [] {
+                  MazeRow r;
+                  r.zoom = 7;
+                  r.resultFlag = 1;
+                  return r;
+              }()};
+    Bench() {
+        Clip inner = rt.stage().setRoot(*lib.symbol("Root")).child("m7_1");
+        rt.stage().dispatch().run([&] { maze.arm(inner); });
+        rt.advance(100);
+        rt.stage().dispatch().run([&] { maze.downfun(maze.piece()); });
+    }
+};
+
+// Steps right and back left along the first corridor: every step is taken.
+void BM_MazeStepInCorridor(benchmark::State& state) {
+    Bench b;
+    Clip right = b.maze.arrow(1), left = b.maze.arrow(3);
+    right.setVar("rr", 1);
+    left.setVar("rr", 3);
+    bool toRight = true;
+    auto step = [&] {
+        b.maze.Z_rclip = toRight ? right : left;
+        b.maze.moves();
+        toRight = !toRight;
+    };
+    for (int i = 0; i < 100; ++i) step();  // the tester's buffers reach their steady size
+    long before = gAllocations.load();
+    for (auto _ : state) step();
+    state.counters["allocs/step"] =
+        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    if (b.maze.piece().x() < 0) state.SkipWithError("the piece left the maze");
+}
+BENCHMARK(BM_MazeStepInCorridor);
+
+// Steps up into the maze's top wall: every step meets the wall and is undone.
+void BM_MazeStepIntoWall(benchmark::State& state) {
+    Bench b;
+    Clip up = b.maze.arrow(4);
+    up.setVar("rr", 4);
+    b.maze.Z_rclip = up;
+    for (int i = 0; i < 100; ++i) b.maze.moves();
+    const double y = b.maze.piece().y();
+    long before = gAllocations.load();
+    for (auto _ : state) b.maze.moves();
+    state.counters["allocs/step"] =
+        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    if (b.maze.piece().y() != y) state.SkipWithError("the piece went through the wall");
+}
+BENCHMARK(BM_MazeStepIntoWall);
+
+// Holds right, down, left, up in turn, each until a step is undone at a wall.
+void BM_MazeWander(benchmark::State& state) {
+    Bench b;
+    Clip arrows[4];
+    for (int k = 1; k <= 4; ++k) {
+        arrows[k - 1] = b.maze.arrow(k);
+        arrows[k - 1].setVar("rr", k);
+    }
+    int held = 0;
+    long legs = 0;
+    b.maze.Z_rclip = arrows[0];
+    auto step = [&] {
+        b.maze.moves();
+        if (b.maze.piece().x() == b.maze.Z_cx && b.maze.piece().y() == b.maze.Z_cy) {
+            held = (held + 1) % 4;
+            b.maze.Z_rclip = arrows[held];
+            ++legs;
+        }
+    };
+    for (int i = 0; i < 100; ++i) step();
+    long before = gAllocations.load(), legs0 = legs;
+    for (auto _ : state) step();
+    state.counters["allocs/step"] =
+        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["steps/leg"] = double(state.iterations()) / double(std::max(1L, legs - legs0));
+}
+BENCHMARK(BM_MazeWander);
+
+}  // namespace
+
+BENCHMARK_MAIN();
