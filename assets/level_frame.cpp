@@ -100,23 +100,27 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
             b.place("nn" + std::to_string(i), p + "Slot").at(735, 95 + i * kSlotStep);
         for (int n = 1; n <= items; ++n) b.place("md" + std::to_string(n), p + "Tile" + std::to_string(n)).at(2000, 80.0 * n);
     }
+    // The two scroll arrows share a bar at the top of the panel: the bottom of the stage is where
+    // the banner advert sits.
     auto arrowBar = [&](const std::string& name, bool up) {
         SymbolBuilder b(lib, name);
-        b.shape(Shape::rect({0, 0, 120, 34}, vertical(0, 34, pal::indigo, pal::card)));
-        double cy = 17;
-        std::vector<Point> tri = up ? std::vector<Point>{{46, cy + 7}, {60, cy - 8}, {74, cy + 7}}
-                                    : std::vector<Point>{{46, cy - 7}, {60, cy + 8}, {74, cy - 7}};
+        b.shape(Shape::rect({0, 0, 60, 40}, vertical(0, 40, pal::indigo, pal::card)));
+        b.shape(Shape::line({{up ? 59.5 : 0.5, 6}, {up ? 59.5 : 0.5, 34}}, Paint::solid(pal::cardEdge), 1));
+        double cy = 20;
+        std::vector<Point> tri = up ? std::vector<Point>{{18, cy + 7}, {30, cy - 8}, {42, cy + 7}}
+                                    : std::vector<Point>{{18, cy - 7}, {30, cy + 8}, {42, cy - 7}};
         b.shape(Shape::polygon(tri, Paint::solid(pal::amber)));
     };
     arrowBar(p + "UpArr", true);
     arrowBar(p + "DownArr", false);
     {
+        // Up shows the later slots (the list scrolls up), Down the earlier ones.
         SymbolBuilder b(lib, p + "Panel");
-        b.shape(Shape::rect({680, 40, 120, 430}, vertical(40, 470, pal::card, pal::night, 0.92)));
-        b.shape(Shape::line({{680, 40}, {680, 470}}, Paint::solid(pal::cardEdge), 2));
+        b.shape(Shape::rect({680, 8, 120, 472}, vertical(8, 480, pal::card, pal::night, 0.92)));
+        b.shape(Shape::line({{680, 8}, {680, 480}}, Paint::solid(pal::cardEdge), 2));
         b.place("CONT_MC", p + "Content");
-        b.place("Up_Arr", p + "UpArr").at(680, 40);
-        b.place("Down_Arr", p + "DownArr").at(680, 436);
+        b.place("Up_Arr", p + "DownArr").at(680, 8);
+        b.place("Down_Arr", p + "UpArr").at(740, 8);
     }
     {
         // The drag image: frame n shows item n. Items with a changed look keep one picture over
@@ -168,14 +172,14 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
     b.place("RightBtn", p + "Right", f0, f1).at(630, 240);
     b.place("LeftBtn", p + "Left", f0, f1).at(40, 240);
     b.place("UpBtn", p + "Up", f0, f1).at(340, 40).hidden();
-    b.place("DownBtn", p + "Down", f0, f1).at(340, 440);
+    b.place("DownBtn", p + "Down", f0, f1).at(340, 388);
     b.place("CloseBtn", p + "Close", f0, f1).at(500, 60).hidden();
     b.place("HOME_BTN", p + "Home", f0, f1).at(10, 8);
     b.place("HINT_BTN", p + "Hint", f0, f1).at(74, 8);
     b.place("watch_vid", p + "WatchVid", f0, f1).at(74, 56);
     b.text("Scoretxt", {300, 10, 110, 26}, textStyle(20, pal::amberLight, true, TextAlign::Right), "0", f0, f1);
     b.text("TimeTxt", {430, 10, 110, 26}, textStyle(20, pal::cream, true, TextAlign::Left), "480", f0, f1);
-    b.place("PAN_MC", p + "Panel", f0, f1);
+    b.place("PAN_MC", p + "Panel", f0, f1).mask({680, 8, 120, 472});
     b.place("called", p + "Called", f0, f1).at(1000, 800);
     b.place("HomeMc", p + "HomeDialog", f0, f1).hidden();
     b.place("popUp", p + "PopUp", f0, f1).hidden();

@@ -13,7 +13,8 @@
 // Panel geometry: slot nn<i> stands at (735, 95 + i * 399 / 5) in CONT_MC, so five slots show at
 // a time and each scroll step of 399 shows the next five; the top slot is the flight target
 // (735, 95). Tiles and item pictures are drawn centred on their origin; a tile's home position
-// lies far right of the panel, out of sight.
+// lies far right of the panel, out of sight. The panel's mask keeps the other pages' tiles
+// hidden, and everything a player taps stays above y 420, where the banner advert lies.
 #include <string>
 #include <vector>
 

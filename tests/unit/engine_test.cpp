@@ -194,6 +194,7 @@ TEST(EngineRules, EveryRuleKindOfTheFixture) {
         std::function<void(EngineWorld&)> arrange;  // from a new game, with the item held
         int flag;                                   // set by the drop
         bool leaves;                                // the item leaves the panel
+        int page = 0;                               // an examined item whose page opens first
     };
     auto openZoomIn = [](EngineWorld& w, int room, int z) {
         if (room == 2) w.tap(w.hud("RightBtn"));
@@ -216,16 +217,14 @@ TEST(EngineRules, EveryRuleKindOfTheFixture) {
          [&](EngineWorld& w) {
              w.level()->tables().OBJECTTAKE_ARR[6][1] = 1;
              w.level()->tables().GME_ARRAY.push_back(6);
-             openPage(w, 6);
          },
-         14, false},
+         14, false, 6},
         {"WindowLens", 13,
          [&](EngineWorld& w) {
              w.level()->tables().OBJECTTAKE_ARR[6][1] = 1;
              w.level()->tables().GME_ARRAY.push_back(6);
-             openPage(w, 6);
          },
-         16, false},
+         16, false, 6},
     };
     for (auto& c : cases) {
         EngineWorld w;
@@ -240,6 +239,7 @@ TEST(EngineRules, EveryRuleKindOfTheFixture) {
         Clip cont = w.hud("PAN_MC").child("CONT_MC");
         for (size_t i = 0; i < w.held().size(); ++i)
             w.tile(w.held()[i]).setPos(cont.child("nn" + std::to_string(i)).x(), cont.child("nn" + std::to_string(i)).y());
+        if (c.page) openPage(w, c.page);
         Point target = c.item == 7 ? Point{450, 350} : kHit;
         w.drag(c.item, target);
         EXPECT_TRUE(w.t().hit(c.flag)) << c.name;

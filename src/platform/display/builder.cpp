@@ -24,6 +24,10 @@ PlacementBuilder& PlacementBuilder::hidden() {
     p_.visible = false;
     return *this;
 }
+PlacementBuilder& PlacementBuilder::mask(Rect r) {
+    p_.mask = r;
+    return *this;
+}
 
 Keyframe& PlacementBuilder::addKey(int frame) {
     if (frame < p_.first || frame > p_.last)

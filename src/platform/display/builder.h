@@ -24,6 +24,8 @@ public:
     PlacementBuilder& scaleXY(double sx, double sy);
     PlacementBuilder& alpha(double a);
     PlacementBuilder& hidden();
+    // A rectangular mask in the child's own coordinates: only what lies inside it is drawn and hit.
+    PlacementBuilder& mask(Rect r);
     // A held keyframe (the pose jumps there) or one reached by linear interpolation from the
     // keyframe before it.
     PlacementBuilder& key(int frame, double x, double y, double scale = 1, double alpha = 1);

@@ -58,6 +58,7 @@ std::shared_ptr<Node> Stage::instantiate(const Symbol* symbol, const Placement* 
     if (placement) {
         n->name = placement->name;
         n->visible = placement->visible;
+        n->mask = placement->mask;
         Keyframe k = placement->poseAt(parent ? parent->frame : 1);
         n->x = k.x, n->y = k.y, n->scaleX = k.scaleX, n->scaleY = k.scaleY, n->alpha = k.alpha;
         if (placement->text) {

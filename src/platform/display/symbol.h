@@ -39,6 +39,7 @@ struct Placement {
     int first = 1, last = 1;         // inclusive frame span
     std::vector<Keyframe> keys;      // sorted by frame; at least one, at `first`
     bool visible = true;
+    std::optional<Rect> mask;  // in the child's own coordinates
 
     bool covers(int frame) const { return frame >= first && frame <= last; }
     Keyframe poseAt(int frame) const;
