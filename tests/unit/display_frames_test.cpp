@@ -253,6 +253,8 @@ TEST(Display, BoundsAndMasks) {
     w.box.setMask(Rect{0, 0, 50, 50});
     EXPECT_EQ(w.box.stageBounds(), (Rect{100, 100, 50, 50}));
     EXPECT_EQ(w.box.child("always").stageBounds(), (Rect{105, 105, 10, 10}));
+    // A mask given by the timeline: in the child's own coordinates, scaled with it.
+    EXPECT_EQ(w.root.child("masked").stageBounds(), (Rect{500, 300, 20, 20}));
 }
 
 }  // namespace

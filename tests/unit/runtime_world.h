@@ -27,6 +27,7 @@ inline Library makeTestLibrary() {
         SymbolBuilder b(lib, "Root", 1);
         b.place("box", "Box").at(100, 100);
         b.place("btn", "Kid").at(300, 300).scale(4);
+        b.place("masked", "Kid").at(500, 300).scale(4).mask({0, 0, 5, 5});
     }
     return lib;
 }
