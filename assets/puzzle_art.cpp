@@ -24,20 +24,20 @@ void drawMark(SymbolBuilder& b, const PadMark& m, Point c, double size, uint32_t
     centredLine(b, "mark", c.x - size, 2 * size, c.y, m.text, ts, first, last);
 }
 
-PadMark markFor(const PadSpec& spec, size_t i) {
-    if (i < spec.marks.size()) return spec.marks[i];
+PadMark markFor(const PadArt& look, size_t i) {
+    if (i < look.marks.size()) return look.marks[i];
     return {std::to_string(i + 1)};
 }
 
 // One pad face centred on 0,0 with `depth` of its rim showing below it.
-void padFace(SymbolBuilder& b, const PadSpec& spec, const PadMark& mark, uint32_t top, uint32_t bottom,
+void padFace(SymbolBuilder& b, const PadArt& look, const PadMark& mark, uint32_t top, uint32_t bottom,
              uint32_t markColour, double sink, int frame) {
-    const double s = spec.size, r = s / 2, depth = std::max(3.0, s * 0.08);
-    const uint32_t rim = mix(spec.face, pal::black, 0.55);
+    const double s = look.size, r = s / 2, depth = std::max(3.0, s * 0.08);
+    const uint32_t rim = mix(look.face, pal::black, 0.55);
     Rect whole{-r, -r, s, s};
     Rect face{-r + 2, -r + 2 + sink, s - 4, s - 4 - depth};
     auto shape = [&](Rect box, Paint fill, Paint stroke = {}, double w = 0) {
-        return spec.round ? Shape::ellipse(box, std::move(fill), std::move(stroke), w)
+        return look.round ? Shape::ellipse(box, std::move(fill), std::move(stroke), w)
                           : Shape::roundRect(box, s * 0.18, std::move(fill), std::move(stroke), w);
     };
     b.shape(shape(whole, Paint::solid(rim)), frame, frame);
@@ -50,19 +50,19 @@ void padFace(SymbolBuilder& b, const PadSpec& spec, const PadMark& mark, uint32_
     drawMark(b, mark, {0, face.y + face.h / 2}, s * 0.42, markColour, frame, frame);
 }
 
-void placePads(Library& lib, SymbolBuilder& inner, const PadSpec& spec, bool pressed, int first, int last) {
-    for (size_t i = 0; i < spec.centres.size(); ++i) {
-        std::string name = spec.prefix + "Pad" + std::to_string(i + 1);
+void placePads(Library& lib, SymbolBuilder& inner, const PadArt& look, bool pressed, int first, int last) {
+    for (size_t i = 0; i < look.centres.size(); ++i) {
+        std::string name = look.prefix + "Pad" + std::to_string(i + 1);
         SymbolBuilder b(lib, name, 2);
         b.label(1, "up").label(2, pressed ? "pressed" : "marked");
-        PadMark m = markFor(spec, i);
-        padFace(b, spec, m, mix(spec.face, pal::white, 0.3), spec.face, spec.mark, 0, 1);
+        PadMark m = markFor(look, i);
+        padFace(b, look, m, mix(look.face, pal::white, 0.3), look.face, look.mark, 0, 1);
         if (pressed)
-            padFace(b, spec, m, spec.face, mix(spec.face, pal::black, 0.3), mix(spec.mark, pal::black, 0.15),
-                    std::max(2.0, spec.size * 0.05), 2);
+            padFace(b, look, m, look.face, mix(look.face, pal::black, 0.3), mix(look.mark, pal::black, 0.15),
+                    std::max(2.0, look.size * 0.05), 2);
         else
-            padFace(b, spec, m, pal::amberLight, pal::amber, pal::ink, 0, 2);
-        inner.place("c" + std::to_string(i + 1), name, first, last).at(spec.centres[i].x, spec.centres[i].y);
+            padFace(b, look, m, pal::amberLight, pal::amber, pal::ink, 0, 2);
+        inner.place("c" + std::to_string(i + 1), name, first, last).at(look.centres[i].x, look.centres[i].y);
     }
 }
 
@@ -169,16 +169,16 @@ struct Plan {
     }
 };
 
-Plan readPlan(const MazeSpec& spec) {
-    if (spec.plan.size() < 3 || spec.plan[0].size() < 4) throw std::invalid_argument("maze plan too small");
-    return {int(spec.plan[0].size() - 1) / 3, int(spec.plan.size() - 1) / 2, &spec.plan};
+Plan readPlan(const MazeArt& look) {
+    if (look.plan.size() < 3 || look.plan[0].size() < 4) throw std::invalid_argument("maze plan too small");
+    return {int(look.plan[0].size() - 1) / 3, int(look.plan.size() - 1) / 2, &look.plan};
 }
 
-Point findMark(const MazeSpec& spec, char m) {
-    Plan p = readPlan(spec);
+Point findMark(const MazeArt& look, char m) {
+    Plan p = readPlan(look);
     for (int r = 0; r < p.rows; ++r)
         for (int c = 0; c < p.cols; ++c)
-            if (p.marked(r, c, m)) return mazeCell(spec, c, r);
+            if (p.marked(r, c, m)) return mazeCell(look, c, r);
     throw std::invalid_argument(std::string("maze plan without ") + m);
 }
 
@@ -202,21 +202,21 @@ std::vector<PadMark> numberMarks(int from, int to) {
     return v;
 }
 
-void addPressPieces(Library& lib, SymbolBuilder& inner, const PadSpec& spec, int first, int last) {
-    placePads(lib, inner, spec, false, first, last);
+void addPressPieces(Library& lib, SymbolBuilder& inner, const PadArt& look, int first, int last) {
+    placePads(lib, inner, look, false, first, last);
 }
 
-void addOrderButtons(Library& lib, SymbolBuilder& inner, const PadSpec& spec, int first, int last) {
-    placePads(lib, inner, spec, true, first, last);
+void addOrderButtons(Library& lib, SymbolBuilder& inner, const PadArt& look, int first, int last) {
+    placePads(lib, inner, look, true, first, last);
 }
 
-int addDials(Library& lib, SymbolBuilder& inner, const DialSpec& spec, int first, int last) {
-    const int positions = int(spec.faces.size());
+int addDials(Library& lib, SymbolBuilder& inner, const DialArt& look, int first, int last) {
+    const int positions = int(look.faces.size());
     if (positions < 2) throw std::invalid_argument("a dial needs two faces or more");
-    const int frames = positions + (spec.wrapFrame ? 1 : 0);
-    const std::string name = spec.prefix + "Dial";
+    const int frames = positions + (look.wrapFrame ? 1 : 0);
+    const std::string name = look.prefix + "Dial";
     SymbolBuilder b(lib, name, frames);
-    const double w = spec.w, h = spec.h;
+    const double w = look.w, h = look.h;
     Rect whole{-w / 2, -h / 2, w, h};
     Rect drum{-w / 2 + 5, -h / 2 + 14, w - 10, h - 28};
     b.shape(Shape::roundRect(whole, 10, vertical(whole.y, whole.bottom(), pal::stoneLight, pal::stoneDark),
@@ -230,27 +230,27 @@ int addDials(Library& lib, SymbolBuilder& inner, const DialSpec& spec, int first
     b.shape(Shape::polygon({{-7, -h / 2 + 11}, {0, -h / 2 + 4}, {7, -h / 2 + 11}}, Paint::solid(pal::amber)));
     b.shape(Shape::rect({-w / 2 + 8, h / 2 - 10, w - 16, 3}, Paint::solid(pal::ink, 0.35)));
     for (int f = 1; f <= frames; ++f) {
-        const PadMark& m = spec.faces[size_t(f <= positions ? f - 1 : 0)];
+        const PadMark& m = look.faces[size_t(f <= positions ? f - 1 : 0)];
         drawMark(b, m, {0, 0}, std::min(drum.h, drum.w) * 0.8, pal::ink, f, f);
     }
-    for (size_t k = 0; k < spec.centres.size(); ++k)
-        inner.place("c" + std::to_string(k + 1), name, first, last).at(spec.centres[k].x, spec.centres[k].y);
+    for (size_t k = 0; k < look.centres.size(); ++k)
+        inner.place("c" + std::to_string(k + 1), name, first, last).at(look.centres[k].x, look.centres[k].y);
     return frames;
 }
 
-Point tileHome(const TileSpec& spec, int i) {
-    return {spec.origin.x + ((i - 1) % spec.cols) * (spec.tileW + spec.gap),
-            spec.origin.y + double((i - 1) / spec.cols) * (spec.tileH + spec.gap)};
+Point tileHome(const TileArt& look, int i) {
+    return {look.origin.x + ((i - 1) % look.cols) * (look.tileW + look.gap),
+            look.origin.y + double((i - 1) / look.cols) * (look.tileH + look.gap)};
 }
 
-void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileSpec& spec, int first, int last) {
-    const int parts = spec.cols * spec.rows;
-    const double w = spec.tileW, h = spec.tileH;
-    const std::vector<Piece> picture = moonOverHills(w * spec.cols, h * spec.rows);
-    const std::string name = spec.prefix + "Tile";
+void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileArt& look, int first, int last) {
+    const int parts = look.cols * look.rows;
+    const double w = look.tileW, h = look.tileH;
+    const std::vector<Piece> picture = moonOverHills(w * look.cols, h * look.rows);
+    const std::string name = look.prefix + "Tile";
     SymbolBuilder b(lib, name, parts);
     for (int f = 1; f <= parts; ++f) {
-        const double dx = -((f - 1) % spec.cols) * w, dy = -double((f - 1) / spec.cols) * h;
+        const double dx = -((f - 1) % look.cols) * w, dy = -double((f - 1) / look.cols) * h;
         b.shape(Shape::rect({0, 0, w, h}, Paint::solid(pal::night)), f, f);
         for (const Piece& p : picture) {
             std::vector<Point> pts;
@@ -260,12 +260,12 @@ void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileSpec& spec, i
         }
         b.shape(Shape::rect({0.75, 0.75, w - 1.5, h - 1.5}, Paint::none(), Paint::solid(pal::cream, 0.45), 1.5), f, f);
     }
-    inner.shape(Shape::roundRect({spec.origin.x - 10, spec.origin.y - 10, spec.cols * (w + spec.gap) - spec.gap + 20,
-                                  spec.rows * (h + spec.gap) - spec.gap + 20},
+    inner.shape(Shape::roundRect({look.origin.x - 10, look.origin.y - 10, look.cols * (w + look.gap) - look.gap + 20,
+                                  look.rows * (h + look.gap) - look.gap + 20},
                                  12, Paint::solid(0x3A2A22), Paint::solid(pal::amberDark), 3),
                 first, last);
     for (int i = 1; i <= parts; ++i) {
-        Point at = tileHome(spec, i);
+        Point at = tileHome(look, i);
         inner.place("m" + std::to_string(i), name, first, last).at(at.x, at.y);
     }
 }
@@ -284,20 +284,20 @@ std::vector<std::string> defaultMazePlan() {
     };
 }
 
-Point mazeCell(const MazeSpec& spec, int col, int row) {
-    return {spec.origin.x + (col + 0.5) * spec.cell, spec.origin.y + (row + 0.5) * spec.cell};
+Point mazeCell(const MazeArt& look, int col, int row) {
+    return {look.origin.x + (col + 0.5) * look.cell, look.origin.y + (row + 0.5) * look.cell};
 }
-Point mazeStart(const MazeSpec& spec) { return findMark(spec, 'S'); }
-Point mazeGoal(const MazeSpec& spec) { return findMark(spec, 'G'); }
+Point mazeStart(const MazeArt& look) { return findMark(look, 'S'); }
+Point mazeGoal(const MazeArt& look) { return findMark(look, 'G'); }
 
-void addMaze(Library& lib, SymbolBuilder& inner, const MazeSpec& spec, int first, int last) {
-    const Plan plan = readPlan(spec);
-    const double cell = spec.cell, t = spec.wall;
-    const Point start = mazeStart(spec), goal = mazeGoal(spec);
-    const std::string px = spec.prefix;
+void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first, int last) {
+    const Plan plan = readPlan(look);
+    const double cell = look.cell, t = look.wall;
+    const Point start = mazeStart(look), goal = mazeGoal(look);
+    const std::string px = look.prefix;
 
     // The floor, beneath everything and not part of the walls.
-    const Rect floor{spec.origin.x - t, spec.origin.y - t, plan.cols * cell + 2 * t, plan.rows * cell + 2 * t};
+    const Rect floor{look.origin.x - t, look.origin.y - t, plan.cols * cell + 2 * t, plan.rows * cell + 2 * t};
     inner.shape(Shape::roundRect({floor.x - 8, floor.y - 8, floor.w + 16, floor.h + 16}, 14, Paint::solid(pal::ink),
                                  Paint::solid(pal::amberDark), 3),
                 first, last);
@@ -305,7 +305,7 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeSpec& spec, int first
 
     {  // The goal: a dark socket that lights up with a star once the piece reaches it.
         SymbolBuilder gh(lib, px + "GoalHit");
-        const double r = spec.goalHitRadius;
+        const double r = look.goalHitRadius;
         gh.shape(Shape::ellipse({-r, -r, 2 * r, 2 * r}, Paint::solid(pal::night), Paint::solid(pal::amberDark), 2));
         SymbolBuilder g(lib, px + "Goal", 2);
         g.label(1, "empty").label(2, "reached");
@@ -345,26 +345,26 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeSpec& spec, int first
                 wallRect({c * cell - t / 2, r * cell - t / 2, t, (e - r) * cell + t});
                 r = e;
             }
-        inner.place("box", px + "Walls", first, last).at(spec.origin.x, spec.origin.y);
+        inner.place("box", px + "Walls", first, last).at(look.origin.x, look.origin.y);
     }
     {  // The piece: a glass bead with its hit marker at the centre.
         SymbolBuilder ph(lib, px + "PieceHit");
-        const double hr = spec.pieceHitRadius;
+        const double hr = look.pieceHitRadius;
         ph.shape(Shape::ellipse({-hr, -hr, 2 * hr, 2 * hr}, Paint::solid(pal::amberDark)));
         SymbolBuilder p(lib, px + "Piece");
-        const double r = spec.pieceRadius;
+        const double r = look.pieceRadius;
         p.shape(Shape::ellipse({-r, -r, 2 * r, 2 * r}, vertical(-r, r, pal::amberLight, pal::amber), Paint::solid(pal::amberDark),
                                1.5));
         p.place("hit", px + "PieceHit");
         p.shape(Shape::ellipse({-r * 0.55, -r * 0.75, r * 0.6, r * 0.45}, Paint::solid(pal::white, 0.5)));
         SymbolBuilder box(lib, px + "Board");
-        box.place("ObjectMc", px + "Piece").at(start.x - spec.origin.x, start.y - spec.origin.y);
-        inner.place("BoxMc", px + "Board", first, last).at(spec.origin.x, spec.origin.y);
+        box.place("ObjectMc", px + "Piece").at(start.x - look.origin.x, start.y - look.origin.y);
+        inner.place("BoxMc", px + "Board", first, last).at(look.origin.x, look.origin.y);
     }
     // The arrows: round pads around arrowsAt, each pointing its way.
-    const double s = spec.arrowSize, gapc = s * 0.95;
+    const double s = look.arrowSize, gapc = s * 0.95;
     for (int k = 1; k <= 4; ++k) {
-        const int dir = spec.directions[size_t(k - 1)];
+        const int dir = look.directions[size_t(k - 1)];
         SymbolBuilder a(lib, px + "Arrow" + std::to_string(k), 2);
         a.label(1, "active").label(2, "finished");
         const Rect whole{-s / 2, -s / 2, s, s}, face{-s / 2 + 3, -s / 2 + 3, s - 6, s - 8};
@@ -376,7 +376,7 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeSpec& spec, int first
         }
         const double ang = (dir - 1) * kPi / 2;
         inner.place("r" + std::to_string(k), px + "Arrow" + std::to_string(k), first, last)
-            .at(spec.arrowsAt.x + gapc * std::cos(ang), spec.arrowsAt.y + gapc * std::sin(ang));
+            .at(look.arrowsAt.x + gapc * std::cos(ang), look.arrowsAt.y + gapc * std::sin(ang));
     }
 }
 

@@ -26,7 +26,7 @@ struct PadMark {
 // "from" .. "to" as marks (digits of a dial, numbers of pads).
 std::vector<PadMark> numberMarks(int from, int to);
 
-struct PadSpec {
+struct PadArt {
     std::string prefix;          // symbols <prefix>Pad<i>
     std::vector<Point> centres;  // c<i> is centred on centres[i - 1]
     std::vector<PadMark> marks;  // per pad; a pad without one shows its number
@@ -37,11 +37,11 @@ struct PadSpec {
 };
 
 // Press-sequence pieces c1..cN: frame 1 "up"; frame 2 "marked", lit amber.
-void addPressPieces(Library& lib, SymbolBuilder& inner, const PadSpec& spec, int first = 1, int last = 0);
+void addPressPieces(Library& lib, SymbolBuilder& inner, const PadArt& look, int first = 1, int last = 0);
 // Ordered-click buttons c1..cN: frame 1 "up"; frame 2 "pressed", sunk in with a darker face.
-void addOrderButtons(Library& lib, SymbolBuilder& inner, const PadSpec& spec, int first = 1, int last = 0);
+void addOrderButtons(Library& lib, SymbolBuilder& inner, const PadArt& look, int first = 1, int last = 0);
 
-struct DialSpec {
+struct DialArt {
     std::string prefix;          // symbol <prefix>Dial
     std::vector<Point> centres;  // c<k> is centred on centres[k - 1]
     std::vector<PadMark> faces;  // frame f shows faces[f - 1]
@@ -49,9 +49,9 @@ struct DialSpec {
     double w = 58, h = 84;
 };
 // Dials c1..cK; returns their frame count (the wrap frame W when there is one).
-int addDials(Library& lib, SymbolBuilder& inner, const DialSpec& spec, int first = 1, int last = 0);
+int addDials(Library& lib, SymbolBuilder& inner, const DialArt& look, int first = 1, int last = 0);
 
-struct TileSpec {
+struct TileArt {
     std::string prefix;  // symbol <prefix>Tile
     Point origin;        // top-left of tile m1's home
     int cols = 3, rows = 2;
@@ -60,14 +60,14 @@ struct TileSpec {
 // Tiles m1..m<cols * rows> of one picture, a moon rising over hills with a cottage, cut into
 // cols x rows parts in reading order: frame f of every tile shows part f, and tile i's home is the
 // place of part i (so the picture is whole when tile i shows frame i).
-void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileSpec& spec, int first = 1, int last = 0);
+void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileArt& look, int first = 1, int last = 0);
 // Tile i's home position (its top-left).
-Point tileHome(const TileSpec& spec, int i);
+Point tileHome(const TileArt& look, int i);
 
 // A maze drawn as text, two lines per row of cells and one more: "+--+" lines hold the walls
 // above the cells ("--" a wall, "  " open), "|  |" lines the walls left of them ('|' a wall,
 // ' ' open), and a cell's 'S' or 'G' marks the piece's start and the goal.
-struct MazeSpec {
+struct MazeArt {
     std::string prefix;
     Point origin;  // top-left of the maze
     std::vector<std::string> plan;
@@ -81,10 +81,10 @@ struct MazeSpec {
 std::vector<std::string> defaultMazePlan();
 // The maze: its floor, HitMc (child `hit`; frames "empty" and "reached"), the walls `box`, BoxMc
 // holding the piece ObjectMc (child `hit`), and the arrows r1..r4 (frames "active", "finished").
-void addMaze(Library& lib, SymbolBuilder& inner, const MazeSpec& spec, int first = 1, int last = 0);
+void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first = 1, int last = 0);
 // Centre of cell (col, row) from 0, in the inner clip's coordinates; the cells of S and G.
-Point mazeCell(const MazeSpec& spec, int col, int row);
-Point mazeStart(const MazeSpec& spec);
-Point mazeGoal(const MazeSpec& spec);
+Point mazeCell(const MazeArt& look, int col, int row);
+Point mazeStart(const MazeArt& look);
+Point mazeGoal(const MazeArt& look);
 
 }  // namespace vm::art

@@ -27,8 +27,8 @@ namespace {
 
 using namespace vm;
 
-art::MazeSpec mazeSpec() {
-    art::MazeSpec m;
+art::MazeArt mazeArt() {
+    art::MazeArt m;
     m.prefix = "BMaze";
     m.origin = {60, 60};
     m.plan = art::defaultMazePlan();
@@ -40,7 +40,7 @@ Library makeLibrary() {
     Library lib;
     SymbolBuilder inner(lib, "MazeInner", 5);
     for (int f = 1; f <= 5; ++f) inner.label(f, "a" + std::to_string(f));
-    art::addMaze(lib, inner, mazeSpec());
+    art::addMaze(lib, inner, mazeArt());
     SymbolBuilder(lib, "Root").place("m7_1", "MazeInner");
     return lib;
 }

@@ -32,8 +32,8 @@ const std::vector<std::string> kTestMaze = {
     "+--+--+--+",
 };
 
-art::MazeSpec testMaze() {
-    art::MazeSpec m;
+art::MazeArt testMaze() {
+    art::MazeArt m;
     m.prefix = "TMaze";
     m.origin = {60, 60};
     m.plan = kTestMaze;
@@ -41,7 +41,7 @@ art::MazeSpec testMaze() {
     return m;
 }
 
-art::TileSpec testTiles() { return {"TSwap", {100, 60}, 3, 2, 110, 110, 6}; }
+art::TileArt testTiles() { return {"TSwap", {100, 60}, 3, 2, 110, 110, 6}; }
 
 // One zoom view per kind: "zoom" holds nothing on frame 1 and the inner clip on frame 2.
 struct Kind {
