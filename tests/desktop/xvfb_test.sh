@@ -17,7 +17,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
-"$bin" --frames 240 --store "$work/store" 2>"$work/app.log" &
+"$bin" --frames 1800 --store "$work/store" 2>"$work/app.log" &
 app=$!
 wid=$(timeout 10 xdotool search --sync --name '^Vellmora$' | head -n 1)
 [ -n "$wid" ] || { echo "FAIL: no window appeared"; cat "$work/app.log"; exit 1; }
@@ -34,8 +34,10 @@ xdotool mousemove --window "$wid" 100 60 click 1
 for _ in $(seq 30); do grep -q '^tapped$' "$work/app.log" && break; sleep 0.1; done
 grep -q '^tapped$' "$work/app.log" || { echo "FAIL: the click did not reach the game"; cat "$work/app.log"; exit 1; }
 echo "ok: the click reached the game"
+# Asked to quit (as when the window is closed), it leaves cleanly.
+kill -TERM $app
 wait $app
 status=$?
 app=
 [ "$status" -eq 0 ] || { echo "FAIL: the app exited with status $status"; cat "$work/app.log"; exit 1; }
-echo "ok: the app ran its frames and exited"
+echo "ok: the app quit cleanly"
