@@ -26,12 +26,6 @@ MainClass::~MainClass() {
     GAME_MC.setController(nullptr);
 }
 
-MainClass* MainClass::of(const Clip& anyClip) {
-    Clip c = anyClip;
-    for (Clip p = c.parent(); p.displayed(); p = p.parent()) c = p;
-    return static_cast<MainClass*>(c.controller());
-}
-
 void MainClass::clickable(Clip c, const char* handler, std::function<void()> fn) {
     c.setHandCursor(true);
     c.addListener(PointerType::Tap, handler, [fn = std::move(fn)](const PointerEvent&) { fn(); }, life_.token());

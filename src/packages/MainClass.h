@@ -22,9 +22,6 @@ public:
     MainClass(Runtime& rt, const Symbol& rootSymbol, LevelFactory levels);
     ~MainClass() override;
 
-    // The shell that runs the root a clip belongs to, found through the clip's ancestors.
-    static MainClass* of(const Clip& anyClip);
-
     // --- shared flags and fields, by their names
     bool GAME_STARTED = false, HOME_PRESSED = false, HINT_PRESSED = false, GAME_DEACTIVE = false;
     bool gameInterPause = false, LevelCompletbg = false, adIsshowed = false, OnAdComplete = false;
