@@ -63,36 +63,55 @@ inline std::vector<Point> box(Point c, double w, double h, double deg = 0) {
 inline Rect circ(Point c, double r) { return {c.x - r, c.y - r, 2 * r, 2 * r}; }
 inline Rect oval(Point c, double rx, double ry) { return {c.x - rx, c.y - ry, 2 * rx, 2 * ry}; }
 
-// Drawing on one span of a symbol's frames.
+// Drawing on one span of a symbol's frames, optionally through a scale-and-move `xf` (so a
+// drawing can be reused at another place and size).
 struct Pen {
     SymbolBuilder& b;
     int first = 1, last = 0;
+    Transform xf{};
+
+    // The same pen drawing at `scale` with its origin moved to (x, y).
+    Pen at(double x, double y, double scale = 1) const {
+        Pen p = *this;
+        p.xf = Transform{scale, scale, x, y}.then(xf);
+        return p;
+    }
+    Point map(Point q) const { return xf.apply(q); }
+    std::vector<Point> map(std::vector<Point> pts) const {
+        for (auto& q : pts) q = xf.apply(q);
+        return pts;
+    }
+    Rect map(Rect r) const { return xf.apply(r); }
+    double len(double w) const { return w * std::abs(xf.sx); }
+    Paint map(Paint p) const {
+        if (p.kind == Paint::Kind::Linear) p.from = xf.apply(p.from), p.to = xf.apply(p.to);
+        return p;
+    }
 
     Pen& poly(std::vector<Point> pts, Paint fill, Paint stroke = {}, double w = 0) {
-        b.shape(Shape::polygon(std::move(pts), std::move(fill), std::move(stroke), w), first, last);
+        b.shape(Shape::polygon(map(std::move(pts)), map(std::move(fill)), map(std::move(stroke)), len(w)), first, last);
         return *this;
     }
     // An outlined polygon: the dark rim first, then the fill.
     Pen& rimmed(std::vector<Point> pts, Paint fill, double w = 2.5, uint32_t rim = col::outline) {
-        b.shape(Shape::polygon(std::move(pts), std::move(fill), solid(rim), w), first, last);
-        return *this;
+        return poly(std::move(pts), std::move(fill), solid(rim), w);
     }
     Pen& rect(Rect r, Paint fill, Paint stroke = {}, double w = 0) {
-        b.shape(Shape::rect(r, std::move(fill), std::move(stroke), w), first, last);
+        b.shape(Shape::rect(map(r), map(std::move(fill)), map(std::move(stroke)), len(w)), first, last);
         return *this;
     }
     Pen& rrect(Rect r, double radius, Paint fill, Paint stroke = {}, double w = 0) {
-        b.shape(Shape::roundRect(r, radius, std::move(fill), std::move(stroke), w), first, last);
+        b.shape(Shape::roundRect(map(r), len(radius), map(std::move(fill)), map(std::move(stroke)), len(w)), first, last);
         return *this;
     }
     Pen& ellipse(Rect r, Paint fill, Paint stroke = {}, double w = 0) {
-        b.shape(Shape::ellipse(r, std::move(fill), std::move(stroke), w), first, last);
+        b.shape(Shape::ellipse(map(r), map(std::move(fill)), map(std::move(stroke)), len(w)), first, last);
         return *this;
     }
     Pen& circle(Point c, double r, Paint fill, Paint stroke = {}, double w = 0) { return ellipse(circ(c, r), fill, stroke, w); }
     // A thick round-capped line.
     Pen& line(std::vector<Point> pts, uint32_t colour, double w, double alpha = 1) {
-        b.shape(Shape::line(std::move(pts), solid(colour, alpha), w), first, last);
+        b.shape(Shape::line(map(std::move(pts)), solid(colour, alpha), len(w)), first, last);
         return *this;
     }
     // A rod with a dark rim: the rim line, then the colour inside it.
@@ -100,8 +119,15 @@ struct Pen {
         line(pts, rim, w + 4);
         return line(std::move(pts), colour, w);
     }
+    // One line of text across [x, x + w], centred, capitals centred on cy.
     Pen& text(const std::string& s, double x, double w, double cy, double size, uint32_t colour, bool bold = true) {
-        centredLine(b, "", x, w, cy, s, textStyle(size, colour, bold), first, last);
+        Point a = map(Point{x, cy});
+        centredLine(b, "", a.x, len(w), a.y, s, textStyle(len(size), colour, bold), first, last);
+        return *this;
+    }
+    // A soft round glow.
+    Pen& glow(Point c, double r, uint32_t colour, double alpha) {
+        glowSpot(b, map(c), len(r), colour, alpha, first, last);
         return *this;
     }
 };

@@ -1,0 +1,699 @@
+// Room 1, the fireplace wall: the hearth and its ash grate (zoom view 1), a painting of a crown
+// (2), a sealed jar (3), an iron strongbox (4), a picture puzzle box (5), the mantel clock (6), a
+// blank sea chart (7), a gas lamp (8) and a potted fern (9).
+#include <cmath>
+
+#include "assets/level1/locks.h"
+#include "assets/level1/rooms.h"
+#include "assets/level1/zoom_kit.h"
+
+namespace vm {
+
+namespace {
+
+using namespace art;
+using namespace art::study;
+namespace c = art::study::col;
+
+// Fraction of an animation at frame f of the stretch first..last (0 at first, 1 at last).
+double along(int f, int first, int last) { return last > first ? double(f - first) / (last - first) : 1; }
+double ease(double t) { return 1 - (1 - t) * (1 - t); }
+
+// ================================================================ the room's own furniture
+
+void fireplace(Pen& p) {
+    // The carved wooden surround, the dark firebox with its arch, the hearth stone and the mantel.
+    p.rect({200, 196, 280, 204}, vertical(196, 400, c::woodLight, c::woodDark), solid(c::woodDeep), 2);
+    p.rect({200, 196, 36, 204}, vertical(196, 400, c::wood, c::woodDeep));
+    p.rect({444, 196, 36, 204}, vertical(196, 400, c::wood, c::woodDeep));
+    for (double x : {208.0, 452.0}) p.rrect({x, 214, 20, 170}, 6, none(), solid(c::woodLight, 0.6), 2);
+    std::vector<Point> mouth = {{262, 400}, {262, 280}};
+    for (Point q : arc(340, 280, 78, 40, 180, 360, 20)) mouth.push_back(q);
+    mouth.push_back({418, 400});
+    p.poly(mouth, vertical(240, 400, 0x1A0E0A, 0x2E1810), solid(c::woodDeep), 4);
+    // Bricks at the back of the firebox.
+    for (int row = 0; row < 5; ++row) {
+        double y = 290 + row * 20;
+        p.line({{272, y}, {408, y}}, 0x4A2418, 1.5, 0.7);
+        for (double x = 280 + (row % 2) * 18; x < 408; x += 36) p.line({{x, y}, {x, y + 20}}, 0x4A2418, 1.5, 0.7);
+    }
+    glowSpot(p.b, {340, 388}, 90, c::fire, 0.35, p.first, p.last);
+    p.rect({222, 398, 236, 16}, vertical(398, 414, 0x8A8270, 0x5A5448), solid(c::outline, 0.6), 1.5);
+    p.rect({186, 184, 308, 16}, vertical(184, 200, c::woodLight, c::wood), solid(c::woodDeep), 2);
+    p.rect({196, 200, 288, 6}, solid(c::woodDeep));
+}
+
+void rug(Pen& p) {
+    p.ellipse({170, 414, 340, 52}, solid(0x7A2A2A), solid(0x4A1414), 3);
+    p.ellipse({196, 420, 288, 40}, none(), solid(c::brass, 0.5), 2);
+}
+
+// ================================================================ spot pictures in the room
+
+void grateSpot(Pen& p, int state) {
+    // Zoom view 1: the iron grate in the firebox, a heap of ash on it (raked aside once poked).
+    p.rect({290, 380, 100, 8}, solid(c::ironDark));
+    for (double x = 296; x <= 384; x += 11) p.line({{x, 386}, {x, 356}}, c::iron, 3);
+    p.line({{288, 358}, {392, 358}}, c::ironLight, 3);
+    p.rect({292, 386, 6, 12}, solid(c::ironDark));
+    p.rect({382, 386, 6, 12}, solid(c::ironDark));
+    if (state == 1) {
+        std::vector<Point> mound = {{294, 378}};
+        for (Point q : arc(340, 378, 46, 40, 180, 360, 18)) mound.push_back(q);
+        p.poly(mound, vertical(338, 378, 0xB8B4AC, 0x5E5A54), solid(0x3A3632), 1.5);
+        p.poly({{318, 350}, {330, 342}, {346, 340}, {336, 348}}, solid(pal::white, 0.25));
+        for (Point e : {Point{312, 370}, Point{366, 368}}) p.circle(e, 2.5, solid(c::fire));
+        p.poly(star({352, 362}, 5, solid(pal::white)).points, solid(0xFFF4DD));
+    } else {
+        p.ellipse({286, 352, 36, 22}, vertical(352, 374, 0xA09C94, 0x5E5A54));
+        p.ellipse({358, 352, 36, 22}, vertical(352, 374, 0xA09C94, 0x5E5A54));
+        p.ellipse({318, 366, 44, 12}, solid(0x3A3632, 0.7));
+    }
+}
+
+void jarSpot(Pen& p, int state) {
+    // Zoom view 3: a glass jar on the mantel, its cork sealed with red wax until the wax is melted.
+    p.rrect({421, 144, 40, 42}, 8, solid(c::glass, 0.3), solid(0xD8F0F8, 0.8), 2);
+    p.rect({427, 138, 28, 8}, solid(c::glass, 0.3), solid(0xD8F0F8, 0.8), 1.5);
+    p.line({{427, 152}, {427, 178}}, pal::white, 2, 0.5);
+    if (state == 1) {
+        p.rect({430, 128, 22, 12}, vertical(128, 140, 0xC8A070, 0x8A6A40), solid(c::outline), 1.5);
+        p.ellipse({426, 122, 30, 14}, solid(c::red), solid(0x6A1410), 1.5);
+        p.poly({{428, 130}, {432, 142}, {436, 130}}, solid(c::red));
+        p.poly({{446, 130}, {449, 140}, {452, 130}}, solid(c::red));
+    } else {
+        p.rect({464, 176, 20, 10}, vertical(176, 186, 0xC8A070, 0x8A6A40), solid(c::outline), 1.5);
+    }
+}
+
+void boxSpot(Pen& p, int state) {
+    // Zoom view 5: an inlaid puzzle box on the mantel; its drawer slides out once the picture is whole.
+    p.rect({208, 150, 74, 34}, vertical(150, 184, c::woodLight, c::woodDark), solid(c::outline), 2);
+    p.rect({216, 155, 58, 20}, solid(pal::night), solid(c::brass), 1.5);
+    p.poly({{240, 172}, {242, 160}, {246, 160}, {248, 172}}, solid(0xF4F0E8));
+    p.circle({262, 160}, 3.5, solid(pal::cream));
+    p.rect({216, 168, 58, 7}, solid(pal::teal));
+    if (state == 2) {
+        p.rect({212, 174, 66, 14}, vertical(174, 188, c::wood, c::woodDark), solid(c::outline), 2);
+        p.circle({245, 184}, 2.5, solid(c::brass));
+    }
+}
+
+void clockSpot(Pen& p, int state) {
+    // Zoom view 6: the mantel clock; behind its face a hidden cupboard opens.
+    std::vector<Point> caseTop = {{302, 186}, {302, 124}};
+    for (Point q : arc(340, 124, 38, 32, 180, 360, 18)) caseTop.push_back(q);
+    caseTop.push_back({378, 186});
+    p.poly(caseTop, vertical(92, 186, c::woodLight, c::woodDark), solid(c::outline), 2.5);
+    p.rect({296, 178, 88, 8}, solid(c::woodDark), solid(c::outline), 1.5);
+    p.rect({326, 158, 28, 18}, solid(0x1A0E0A), solid(c::brass), 1.5);
+    p.line({{340, 160}, {344, 172}}, c::brass, 2);
+    p.circle({344, 172}, 3, solid(c::brassLight));
+    if (state == 1) {
+        p.circle({340, 124}, 24, solid(pal::cream), solid(c::brass), 3);
+        for (int i = 0; i < 12; ++i) {
+            double a = i * 3.14159265358979 / 6;
+            p.circle({340 + 19 * std::cos(a), 124 + 19 * std::sin(a)}, 1.3, solid(c::outline));
+        }
+        p.line({{340, 124}, {340, 110}}, c::outline, 2);
+        p.line({{340, 124}, {350, 128}}, c::outline, 2);
+    } else {
+        p.circle({340, 124}, 24, solid(0x2A1A10), solid(c::brassDark), 2);
+        p.rect({328, 112, 24, 22}, solid(pal::cream), solid(c::outline), 1);
+        p.ellipse({290, 100, 22, 48}, solid(pal::cream), solid(c::brass), 3);
+    }
+}
+
+void strongboxSpot(Pen& p, int state) {
+    // Zoom view 4: an iron strongbox on the floor with three glyph buttons on its front.
+    if (state == 2) {
+        p.poly({{508, 322}, {622, 322}, {610, 282}, {520, 282}}, vertical(282, 322, c::ironLight, c::iron), solid(c::outline), 2);
+        p.rect({512, 318, 106, 14}, solid(0x15110E));
+    }
+    p.rect({506, 326, 118, 78}, vertical(326, 404, c::ironLight, c::ironDark), solid(c::outline), 2.5);
+    if (state == 1) p.rect({502, 316, 126, 16}, vertical(316, 332, c::ironLight, c::iron), solid(c::outline), 2);
+    for (double x : {512.0, 618.0})
+        for (double y : {338.0, 396.0}) p.circle({x, y}, 2.5, solid(c::steel));
+    p.rrect({528, 346, 74, 30}, 6, vertical(346, 376, c::brassLight, c::brassDark), solid(c::outline), 1.5);
+    const auto& pads = lockPads(4);
+    const double xs[] = {589, 541, 565};  // pieces 1, 2, 3 as they sit on the front
+    for (int i = 0; i < 3; ++i) drawPadFace(p, pads[size_t(i)], {xs[i], 361}, 20);
+}
+
+void lampSpot(Pen& p, int state) {
+    // Zoom view 8: a gas lamp on its wall bracket; a seized nut caps the valve on its arm until
+    // it is undone.
+    p.rrect({530, 238, 24, 52}, 8, vertical(238, 290, c::brass, c::brassDark), solid(c::outline), 1.5);
+    p.line({{542, 264}, {574, 264}, {574, 230}}, c::outline, 9);
+    p.line({{542, 264}, {574, 264}, {574, 230}}, c::brass, 5);
+    p.ellipse({552, 178, 44, 42}, vertical(178, 220, 0xF4F0E8, 0xC8C0B0, 0.85), solid(c::brass), 2);
+    p.ellipse({562, 174, 24, 8}, solid(0x15110E, 0.8), solid(c::brass), 1.5);
+    p.rect({562, 218, 24, 8}, vertical(218, 226, c::brassLight, c::brassDark), solid(c::outline), 1.5);
+    if (state == 1) {
+        p.poly(box({558, 264}, 14, 16), solid(c::ironLight), solid(c::outline), 1.5);
+        p.circle({561, 259}, 1.8, solid(0xA0603A));
+    } else {
+        p.circle({558, 264}, 4, solid(c::brass), solid(c::outline), 1.2);
+        p.line({{558, 264}, {572, 258}}, c::outline, 5);
+        p.line({{558, 264}, {572, 258}}, c::red, 3);
+    }
+}
+
+void fernSpot(Pen& p, int state) {
+    // Zoom view 9: a fern in a terracotta pot; the trowel digs a hole in its soil.
+    auto frond = [&](Point base, Point tip, double w) {
+        Point mid{(base.x + tip.x) / 2, (base.y + tip.y) / 2};
+        double dx = tip.y - base.y, dy = base.x - tip.x, len = std::hypot(dx, dy);
+        dx *= w / len, dy *= w / len;
+        p.poly({base, {mid.x + dx, mid.y + dy}, tip, {mid.x - dx, mid.y - dy}}, vertical(tip.y, base.y, 0x5AB060, 0x2A6A34),
+               solid(0x1A3A1E), 1.2);
+    };
+    frond({126, 344}, {92, 286}, 9);
+    frond({126, 344}, {160, 282}, 9);
+    frond({126, 344}, {126, 272}, 8);
+    frond({126, 344}, {76, 318}, 8);
+    frond({126, 344}, {176, 312}, 8);
+    p.poly({{94, 344}, {158, 344}, {150, 404}, {102, 404}}, vertical(344, 404, 0xC86A3A, 0x8A3A1A), solid(c::outline), 2);
+    p.rect({90, 338, 72, 12}, vertical(338, 350, 0xD87A4A, 0xA04A22), solid(c::outline), 2);
+    p.ellipse({96, 336, 60, 8}, solid(0x3A2418));
+    if (state == 2) {
+        p.ellipse({160, 392, 34, 14}, solid(0x4A3020), solid(0x2A1A10), 1.5);
+        p.ellipse({110, 336, 32, 7}, solid(0x1A0E08));
+    }
+}
+
+void paintingProp(Pen& pen) {
+    Pen p = pen.at(-26, -1.2, 1.2);
+    // Zoom view 2: a small gilt-framed painting of a jewelled crown.
+    p.rect({80, 96, 100, 82}, vertical(96, 178, c::brassLight, c::brassDark), solid(c::outline), 2.5);
+    p.rect({90, 106, 80, 62}, vertical(106, 168, 0x5A1A2A, 0x2A0A14));
+    p.poly({{104, 152}, {104, 124}, {117, 138}, {130, 118}, {143, 138}, {156, 124}, {156, 152}}, solid(c::brass),
+           solid(c::brassDark), 1.5);
+    const auto& pads = lockPads(22);
+    for (int i = 0; i < 3; ++i) drawGlyph(p, pads[size_t(i)].glyph, {114.0 + i * 16, 146}, 9, pads[size_t(i)].colour);
+    p.line({{130, 96}, {118, 76}, {142, 76}, {130, 96}}, c::brassDark, 1.5);
+}
+
+void chartProp(Pen& p) {
+    // Zoom view 7: a framed sea chart, its parchment strangely blank.
+    p.rect({500, 88, 104, 80}, vertical(88, 168, c::wood, c::woodDark), solid(c::outline), 2.5);
+    p.rect({508, 96, 88, 64}, vertical(96, 160, c::paper, c::paperDark));
+    p.line({{512, 140}, {530, 132}, {546, 142}, {566, 128}, {590, 136}}, 0x8A7A5A, 1.5, 0.7);
+    p.circle({580, 108}, 7, none(), solid(0x8A7A5A, 0.7), 1.2);
+    p.line({{580, 100}, {580, 116}}, 0x8A7A5A, 1, 0.7);
+    p.line({{572, 108}, {588, 108}}, 0x8A7A5A, 1, 0.7);
+}
+
+// ================================================================ close-ups
+
+// Zoom view 1: the grate close up. Poke the ash with the poker and the lens turns up.
+void innerGrate(Library& lib) {
+    const Frames fr = useFrames(18);
+    const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
+    SymbolBuilder b(lib, "L1.Inner1", fr.total);
+    fr.label(b);
+    closeupBackdrop(b, 0x2A1810, 0x120806);
+    Pen all{b};
+    for (int row = 0; row < 10; ++row) {
+        double y = 40 + row * 34;
+        all.line({{30, y}, {650, y}}, 0x4A2418, 2, 0.8);
+        for (double x = 40 + (row % 2) * 40; x < 650; x += 80) all.line({{x, y}, {x, y + 34}}, 0x4A2418, 2, 0.8);
+    }
+    glowSpot(b, {340, 380}, 260, c::fire, 0.3);
+    // The grate: bars and feet.
+    all.rect({150, 360, 380, 22}, vertical(360, 382, c::ironLight, c::ironDark), solid(c::outline), 3);
+    for (double x = 170; x <= 510; x += 34) all.rod({{x, 362}, {x, 250}}, c::iron, 8);
+    all.rod({{150, 256}, {530, 256}}, c::ironLight, 8);
+    all.rect({160, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
+    all.rect({496, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
+    auto mound = [](Pen& p, double cx, double base, double rx, double ry) {
+        std::vector<Point> pts = {{cx - rx, base}};
+        for (Point q : arc(cx, base, rx, ry, 180, 360, 22)) pts.push_back(q);
+        p.poly(pts, vertical(base - ry, base, 0xC0BCB4, 0x5E5A54), solid(0x3A3632), 2);
+        p.poly({{cx - rx * 0.5, base - ry * 0.55}, {cx - rx * 0.2, base - ry * 0.9}, {cx + rx * 0.1, base - ry * 0.95},
+                {cx - rx * 0.15, base - ry * 0.7}},
+               solid(pal::white, 0.22));
+    };
+    auto heap = [&](Pen& p, double spread) {
+        // The ash heap, pushed apart by `spread` (0 whole, 1 raked to both sides).
+        if (spread < 0.98) mound(p, 340 - spread * 60, 362, 130 * (1 - 0.6 * spread), 110 * (1 - 0.6 * spread));
+        if (spread > 0.02) {
+            mound(p, 340 + 90 + 70 * spread, 362, 30 + 50 * spread, 20 + 40 * spread);
+            mound(p, 340 - 90 - 70 * spread, 362, 30 + 50 * spread, 20 + 40 * spread);
+        }
+        for (int i = 0; i < 4; ++i) {
+            double x = 270 + i * 46, y = 350 - (i % 2) * 14;
+            p.circle({x + (x < 340 ? -1 : 1) * spread * 150, y}, 4, solid(c::fire, 0.9 - 0.5 * spread));
+        }
+        if (spread == 0) p.poly(star({372, 330}, 12, solid(pal::white)).points, solid(0xFFF4DD));
+    };
+    Pen a1{b, 1, 1};
+    heap(a1, 0);
+    caption(b, "Cold ashes... something glints beneath", pal::mist, a1.first, a1.last, false);
+    placeHitArea(lib, b, "L1.Inner1", {270, 250, 140, 120}, 1, 1);
+    // The poker comes in from the right and rakes the heap apart.
+    for (int f = a2; f <= a3; ++f) {
+        Pen p{b, f, f};
+        double t = ease(along(f, a2, a2e));
+        heap(p, f == a3 ? 1 : std::max(0.0, (t - 0.35) / 0.65));
+    }
+    auto poker = b.place("poker", "L1.Item11", a2, a2e);
+    poker.key(a2, 600, 160, 2.6, 1).tweenTo(a2 + 6, 400, 270, 2.6).tweenTo(a2 + 12, 250, 300, 2.6).tweenTo(a2e, 520, 200, 2.6, 0);
+    Pen end{b, a3, a3};
+    caption(b, "The lens was buried in the ash", c::lamp, end.first, end.last, true);
+    b.place("obj12_0", "L1.Item12", a3, a3).at(340, 320).scale(1.4);
+}
+
+// Zoom view 2: the painting close up. The crown's three jewels, numbered in their order.
+void innerPainting(Library& lib) {
+    SymbolBuilder b(lib, "L1.Inner2");
+    closeupBackdrop(b);
+    Pen p = Pen{b}.at(68, 54, 0.8);
+    p.rect({150, 70, 380, 300}, vertical(70, 370, c::brassLight, c::brassDark), solid(c::outline), 4);
+    p.rect({166, 86, 348, 268}, vertical(86, 354, 0x6A1E30, 0x2A0A14), solid(c::brassDark), 2);
+    // The crown.
+    p.poly({{220, 290}, {220, 170}, {270, 230}, {340, 140}, {410, 230}, {460, 170}, {460, 290}}, vertical(140, 290, c::brassLight, c::brass),
+           solid(c::brassDark), 3);
+    p.rect({214, 282, 252, 26}, vertical(282, 308, c::brass, c::brassDark), solid(c::outline), 2);
+    for (Point q : {Point{220, 166}, Point{340, 136}, Point{460, 166}}) p.circle(q, 9, solid(0xFFF4DD), solid(c::brassDark), 2);
+    const auto& pads = lockPads(22);
+    const double xs[] = {270, 340, 410};
+    for (int i = 0; i < 3; ++i) {
+        drawGlyph(p, pads[size_t(i)].glyph, {xs[i], 258}, 46, pads[size_t(i)].colour);
+        p.circle({xs[i], 320}, 12, solid(0x2A0A14), solid(c::brassLight), 2);
+        p.text(std::to_string(i + 1), xs[i] - 12, 24, 320, 14, c::brassLight, true);
+    }
+    // The brass plaque beneath: the jewels in their order.
+    p.rrect({200, 380, 280, 52}, 10, vertical(380, 432, c::brassLight, c::brassDark), solid(c::outline), 2);
+    drawLockAnswer(p, 22, {340, 406}, 38, c::outline);
+}
+
+// Zoom view 3: the jar close up. A lit match melts the wax and the cork comes out.
+void innerJar(Library& lib) {
+    const Frames fr = useFrames(18);
+    const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
+    SymbolBuilder b(lib, "L1.Inner3", fr.total);
+    fr.label(b);
+    closeupBackdrop(b);
+    closeupTable(b, 380);
+    Pen all{b};
+    // The jar: glass body and neck.
+    all.rrect({240, 170, 200, 210}, 36, solid(c::glass, 0.22), solid(0xD8F0F8, 0.9), 4);
+    all.rect({270, 130, 140, 44}, solid(c::glass, 0.22), solid(0xD8F0F8, 0.9), 3);
+    all.line({{262, 200}, {262, 350}}, pal::white, 8, 0.35);
+    all.line({{420, 220}, {420, 330}}, pal::white, 4, 0.2);
+    auto cork = [&](Pen& p, double lift, double wax) {
+        p.rect({285, 96 - lift, 110, 48}, vertical(96 - lift, 144 - lift, 0xD8B080, 0x8A6A40), solid(c::outline), 2.5);
+        for (double x : {300.0, 330.0, 362.0}) p.circle({x, 118 - lift}, 3, solid(0x7A5A30));
+        if (wax > 0) {
+            p.ellipse({270, 78 - 10 * wax, 140, 34 + 10 * wax}, solid(c::red), solid(0x6A1410), 2);
+            p.poly({{280, 100}, {290, 100 + 50 * wax}, {300, 100}}, solid(c::red));
+            p.poly({{372, 100}, {382, 100 + 40 * wax}, {392, 100}}, solid(c::red));
+            p.ellipse({320, 84 - 8 * wax, 40, 12}, solid(0xF07060, 0.6));
+        }
+    };
+    Pen a1{b, 1, 1};
+    cork(a1, 0, 1);
+    caption(b, "Sealed with red wax", pal::mist, a1.first, a1.last, false);
+    placeHitArea(lib, b, "L1.Inner3", {280, 40, 120, 120}, 1, 1);
+    // The match burns against the wax; the wax runs off and the cork is pulled out and laid down.
+    for (int f = a2; f <= a2e; ++f) {
+        Pen p{b, f, f};
+        double t = along(f, a2, a2e);
+        double wax = std::max(0.0, 1 - t * 1.8);
+        double lift = t < 0.55 ? 0 : ease((t - 0.55) / 0.45) * 90;
+        cork(p, lift, wax);
+        if (t < 0.6) {
+            Point tip{420 - 40 * std::min(1.0, t * 3), 80};
+            p.line({{tip.x + 90, tip.y + 50}, tip}, 0xE8D6A0, 7);
+            p.circle(tip, 8, solid(c::red));
+            double flick = (f % 2) ? 1.15 : 0.9;
+            p.poly({{tip.x - 10, tip.y}, {tip.x - 2, tip.y - 34 * flick}, {tip.x + 10, tip.y}}, solid(c::fire, 0.9));
+            p.poly({{tip.x - 5, tip.y}, {tip.x, tip.y - 18 * flick}, {tip.x + 5, tip.y}}, solid(c::lamp));
+        }
+        for (int d = 0; d < 3; ++d) {
+            double dy = t * 220 - d * 30;
+            if (dy > 0 && dy < 240) p.ellipse({288.0 + d * 48, 140 + dy, 10, 14}, solid(c::red, 0.9));
+        }
+    }
+    Pen end{b, a3, a3};
+    end.rect({470, 344, 110, 40}, vertical(344, 384, 0xD8B080, 0x8A6A40), solid(c::outline), 2.5);
+    caption(b, "Something lies inside", c::lamp, end.first, end.last, true);
+    b.place("obj7_0", "L1.Item7", a3, a3).at(340, 300).scale(1.5);
+}
+
+// Zoom view 4: the strongbox front close up, its three glyph buttons a lock of three presses.
+void innerStrongbox(Library& lib) {
+    const Frames fr = useFrames(18);
+    const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
+    SymbolBuilder b(lib, "L1.Inner4", fr.total);
+    fr.label(b);
+    closeupBackdrop(b, c::wall, c::wallDark);
+    closeupTable(b, 400);
+    Pen all{b};
+    all.rect({110, 200, 460, 210}, vertical(200, 410, c::ironLight, c::ironDark), solid(c::outline), 4);
+    for (double x : {126.0, 554.0})
+        for (double y : {216.0, 394.0}) all.circle({x, y}, 6, solid(c::steel), solid(c::outline), 1.5);
+    all.rrect({170, 240, 340, 130}, 16, vertical(240, 370, c::brassLight, c::brassDark), solid(c::outline), 3);
+    auto lid = [&](Pen& p, double open) {
+        // The lid seen from the front: it tips back on its hinges, showing the dark inside of the
+        // box and the lid's underside standing up behind it.
+        if (open <= 0) {
+            p.rect({96, 150, 488, 54}, vertical(150, 204, c::ironLight, c::iron), solid(c::outline), 3);
+            p.rect({96, 196, 488, 8}, solid(c::ironDark));
+            return;
+        }
+        double rise = 80 * open;
+        p.poly({{112, 204}, {568, 204}, {548, 186 - 30 * open}, {132, 186 - 30 * open}}, solid(0x0E0C0A));
+        p.poly({{100, 186 - 30 * open}, {580, 186 - 30 * open}, {566, 150 - rise}, {114, 150 - rise}},
+               vertical(150 - rise, 186, 0x4A5060, 0x2A2E38), solid(c::outline), 3);
+        p.rect({96, 196, 488, 8}, solid(c::ironDark));
+    };
+    Pen a1{b, 1, 1};
+    lid(a1, 0);
+    caption(b, "Three buttons and no keyhole", pal::mist, a1.first, a1.last, false);
+    for (int f = a2; f <= a2e; ++f) {
+        Pen p{b, f, f};
+        lid(p, ease(along(f, a2, a2e)));
+    }
+    Pen end{b, a3, a3};
+    lid(end, 1);
+    // The pads: pieces 1, 2, 3 sit right, left and middle.
+    const double xs[] = {430, 250, 340};
+    for (int i = 1; i <= 3; ++i) b.place("c" + std::to_string(i), padSymbol(lib, 4, i)).at(xs[i - 1], 305).scale(1.2);
+    b.place("obj22_0", "L1.Item22", a3, a3).at(340, 160).scale(1.4);
+}
+
+// Zoom view 5: the puzzle box. Its lid opens on a picture in six tiles; once whole, a drawer
+// slides out with the fuse.
+void innerPuzzleBox(Library& lib) {
+    const Frames fr = subViewFrames(18);
+    const int a2 = fr.at(2), a3 = fr.at(3), a3e = fr.end(3), a4 = fr.at(4);
+    const std::string tile = swapTileSymbol(lib);
+    const std::string picture = swapPictureSymbol(lib);
+    defineArt(lib, "L1.Inner5.lid", [](Pen& p) {
+        // The closed lid with its brass catch: tap it to look inside.
+        p.rrect({150, 150, 380, 170}, 14, vertical(150, 320, c::woodLight, c::wood), solid(c::outline), 3);
+        p.rrect({170, 168, 340, 134}, 10, none(), solid(c::brass), 3);
+        for (Point q : {Point{186, 184}, Point{494, 184}, Point{186, 286}, Point{494, 286}}) p.circle(q, 6, solid(c::brass));
+        p.rrect({316, 300, 48, 30}, 6, vertical(300, 330, c::brassLight, c::brassDark), solid(c::outline), 2);
+        p.circle({340, 314}, 5, solid(c::outline));
+        p.text("Tap to open", 150, 380, 236, 20, c::brassLight, true);
+    });
+    SymbolBuilder b(lib, "L1.Inner5", fr.total);
+    fr.label(b);
+    closeupBackdrop(b);
+    closeupTable(b, 392);
+    Pen all{b};
+    all.rect({120, 300, 440, 100}, vertical(300, 400, c::wood, c::woodDark), solid(c::outline), 3);
+    all.rect({140, 318, 400, 60}, none(), solid(c::woodLight, 0.6), 2);
+    Pen a1{b, 1, 1};
+    caption(b, "A puzzle box with an inlaid lid", pal::mist, a1.first, a1.last, false);
+    // The open lid: a board holding the six tiles.
+    const Point origin{184, 128};
+    // The drawer slides out from under the board.
+    for (int f = a3; f <= a4; ++f) {
+        Pen p{b, f, f};
+        double t = f == a4 ? 1 : ease(along(f, a3, a3e));
+        double y = 356 + 40 * t;
+        p.rect({180, y - 40, 320, 40 + 10 * t}, vertical(y - 40, y + 10, c::wood, c::woodDeep), solid(c::outline), 3);
+        p.rect({192, y - 34, 296, 30 + 8 * t}, solid(0x1A0E08));
+        p.rrect({316, y - 4, 48, 12}, 5, solid(c::brass), solid(c::outline), 1.5);
+    }
+    for (int f = a2; f <= a4; ++f) {
+        Pen p{b, f, f};
+        p.rrect({origin.x - 24, origin.y - 24, 3 * (kTileW + 4) - 4 + 48, 2 * (kTileH + 4) - 4 + 48}, 14,
+                vertical(origin.y - 24, origin.y + 232, c::woodLight, c::woodDark), solid(c::outline), 3);
+        p.rect({origin.x - 6, origin.y - 6, 3 * (kTileW + 4) + 8, 2 * (kTileH + 4) + 8}, solid(0x15110E));
+    }
+    Pen a2p{b, a2, a2};
+    caption(b, "Swap neighbouring tiles to make the picture whole", pal::cream, a2p.first, a2p.last, true);
+    b.place("clickmc", "L1.Inner5.lid").key(1, 0, 0).key(a2, 0, 3000);
+    for (int i = 1; i <= 6; ++i)
+        b.place("m" + std::to_string(i), tile, a2, a3e)
+            .at(origin.x + ((i - 1) % 3) * (kTileW + 4), origin.y + double((i - 1) / 3) * (kTileH + 4));
+    b.place("picture", picture, a4, a4).at(origin.x, origin.y).scaleXY((3 * kTileW + 8) / (3 * kTileW), (2 * kTileH + 4) / (2 * kTileH));
+    b.place("obj3_0", "L1.Item3", a4, a4).at(250, 378).scale(1.1);
+}
+
+// Zoom view 6: the mantel clock. A little door under its face hides two buttons; pressed in the
+// right order the face swings open on a card.
+void innerClock(Library& lib) {
+    const Frames fr = subViewFrames(18);
+    const int a2 = fr.at(2), a3 = fr.at(3), a3e = fr.end(3), a4 = fr.at(4);
+    defineArt(lib, "L1.Inner6.door", [](Pen& p) {
+        p.rrect({292, 330, 96, 66}, 8, vertical(330, 396, c::woodLight, c::woodDark), solid(c::outline), 3);
+        p.rrect({302, 340, 76, 46}, 6, none(), solid(c::brass), 2);
+        p.circle({370, 363}, 5, solid(c::brassLight), solid(c::outline), 1.5);
+    });
+    SymbolBuilder b(lib, "L1.Inner6", fr.total);
+    fr.label(b);
+    closeupBackdrop(b);
+    closeupTable(b, 410);
+    // The clock case on the view of the whole clock (first and last views).
+    auto clockCase = [&](Pen& p) {
+        std::vector<Point> top = {{200, 410}, {200, 200}};
+        for (Point q : arc(340, 200, 140, 110, 180, 360, 24)) top.push_back(q);
+        top.push_back({480, 410});
+        p.poly(top, vertical(90, 410, c::woodLight, c::woodDark), solid(c::outline), 4);
+        p.rect({184, 396, 312, 20}, solid(c::woodDark), solid(c::outline), 2);
+    };
+    auto face = [&](Pen& p, double open) {
+        // The dial, hinged on its left: opening narrows it towards the hinge.
+        double w = 180 * (1 - open) + 16 * open, x = 250;
+        p.ellipse({x, 110, w, 180}, solid(pal::cream), solid(c::brass), 6);
+        if (open < 0.3) {
+            for (int i = 0; i < 12; ++i) {
+                double a = i * 3.14159265358979 / 6;
+                p.text(std::to_string((i + 2) % 12 + 1), x + w / 2 + 70 * std::cos(a) - 15, 30, 200 + 70 * std::sin(a), 16,
+                       c::outline, true);
+            }
+            p.line({{x + w / 2, 200}, {x + w / 2, 148}}, c::outline, 5);
+            p.line({{x + w / 2, 200}, {x + w / 2 + 40, 214}}, c::outline, 5);
+            p.circle({x + w / 2, 200}, 7, solid(c::brass));
+        }
+    };
+    for (int f = 1; f <= fr.total; ++f) {
+        if (f == a2) continue;
+        Pen p = Pen{b, f, f}.at(51, 40, 0.85);
+        clockCase(p);
+        double open = f < a3 ? 0 : f >= a4 ? 1 : ease(along(f, a3, a3e));
+        if (open > 0) {
+            p.ellipse({250, 110, 180, 180}, solid(0x1A0E08), solid(c::brassDark), 4);
+            if (open > 0.4) {
+                // The card inside: the order of the four-button lock's first three.
+                p.rrect({262, 160, 156, 80}, 8, solid(c::paper), solid(c::paperDark), 2);
+                drawLockAnswer(p, 16, {340, 200}, 34, c::outline);
+            }
+        }
+        face(p, open);
+        p.rect({292, 330, 96, 66}, solid(0x1A0E08), solid(c::outline), 2);
+    }
+    Pen a1{b, 1, 1};
+    caption(b, "A little door below the dial", pal::mist, a1.first, a1.last, false);
+    // The sub-view: the open little door and its two buttons.
+    Pen sub{b, a2, a2};
+    sub.rrect({140, 110, 400, 280}, 20, vertical(110, 390, c::woodLight, c::woodDark), solid(c::outline), 4);
+    sub.rrect({170, 140, 340, 220}, 14, solid(0x1A0E08), solid(c::brass), 3);
+    caption(b, "Behind the little door", pal::cream, sub.first, sub.last, true);
+    b.place("clickmc", "L1.Inner6.door").key(1, 51, 40, 0.85).key(a2, 51, 3000, 0.85);
+    b.place("c1", padSymbol(lib, 6, 1), a2, a2).at(270, 250).scale(1.4);
+    b.place("c2", padSymbol(lib, 6, 2), a2, a2).at(410, 250).scale(1.4);
+    Pen end{b, a4, a4};
+    caption(b, "A card was hidden behind the dial", c::lamp, end.first, end.last, true);
+}
+
+// Zoom view 7: the blank chart. Under the violet light of the torch, marks glow on it.
+void innerChart(Library& lib) {
+    const Frames fr = lensFrames(64);
+    const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
+    defineArt(lib, "L1.Inner7.marks", [](Pen& p) {
+        p.rrect({-150, -46, 300, 92}, 20, solid(c::violet, 0.18));
+        drawLockAnswer(p, 32, {0, 0}, 64, 0xE0C8FF);
+        p.glow({0, 0}, 150, c::violet, 0.2);
+    });
+    SymbolBuilder b(lib, "L1.Inner7", fr.total);
+    fr.label(b);
+    closeupBackdrop(b);
+    Pen all = Pen{b}.at(51, 50, 0.85);
+    all.rect({90, 70, 500, 340}, vertical(70, 410, c::wood, c::woodDark), solid(c::outline), 4);
+    all.rect({110, 90, 460, 300}, vertical(90, 390, c::paper, c::paperDark));
+    all.line({{120, 320}, {180, 296}, {230, 330}, {300, 300}, {360, 340}, {430, 290}, {500, 316}, {560, 300}}, 0x8A7A5A, 3, 0.7);
+    all.circle({500, 150}, 34, none(), solid(0x8A7A5A, 0.6), 2);
+    all.line({{500, 110}, {500, 190}}, 0x8A7A5A, 2, 0.6);
+    all.line({{460, 150}, {540, 150}}, 0x8A7A5A, 2, 0.6);
+    all.text("N", 486, 28, 104, 14, 0x8A7A5A, true);
+    caption(b, "An old chart, its sea left blank", pal::mist, 1, 1, false);
+    placeHitArea(lib, b, "L1.Inner7", {220, 150, 240, 190}, 1, 1);
+    // The torch comes up at the lower left and sweeps its violet beam over the parchment; the
+    // marks come out where it passes.
+    for (int f = a2; f <= a3; ++f) {
+        Pen p{b, f, f};
+        double t = std::min(1.0, along(f, a2 + 4, a2 + 26));
+        if (f < a2 + 4) continue;
+        Point lensAt{196, 352};
+        double aim = 150 + 260 * t;  // where the beam falls along the chart
+        p.poly({lensAt, {aim - 90, 150}, {aim + 40, 130}, {lensAt.x + 14, lensAt.y + 6}}, solid(c::violet, 0.24));
+    }
+    auto torch = b.place("torch", "L1.Item18", a2, a3);
+    torch.key(a2, 120, 470, 2.2, 0).tweenTo(a2 + 4, 170, 390, 2.2, 1).tweenTo(a2e, 170, 390, 2.2, 1);
+    b.place("marks", "L1.Inner7.marks", a2 + 8, a3).key(a2 + 8, 340, 245, 1, 0).tweenTo(a2 + 26, 340, 245, 1, 1);
+    caption(b, "Marks glow under the violet light", 0xE0C8FF, a2 + 22, a3, true);
+}
+
+// Zoom view 8: the gas lamp. The wrench undoes the nut on its valve; the valve lights the lamp,
+// and its light brings out three jewels painted on the wall.
+void innerLamp(Library& lib) {
+    const Frames fr = switchFrames(18, 54);
+    const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3), a4 = fr.at(4), a4e = fr.end(4), a5 = fr.at(5);
+    const Point tapAt{340, 318};
+    defineArt(lib, "L1.Inner8.tap", [tapAt](Pen& p) {
+        // The valve tap: a red handle across the pipe.
+        p.circle(tapAt, 22, solid(c::brass), solid(c::outline), 3);
+        p.rrect({tapAt.x, tapAt.y - 14, 120, 28}, 12, vertical(tapAt.y - 14, tapAt.y + 14, 0xE05A4A, 0x8E2420), solid(c::outline), 3);
+        p.circle(tapAt, 8, solid(c::brassLight));
+        p.text("Turn", tapAt.x + 10, 110, tapAt.y, 14, pal::cream, true);
+    });
+    defineArt(lib, "L1.Inner8.jewels", [](Pen& p) {
+        p.rrect({-100, -34, 200, 68}, 14, solid(c::lamp, 0.22));
+        drawLockAnswer(p, 22, {0, 0}, 44, c::lamp);
+    });
+    SymbolBuilder b(lib, "L1.Inner8", fr.total);
+    fr.label(b);
+    closeupBackdrop(b);
+    Pen all{b};
+    // Wall plate and pipe.
+    all.rrect({296, 360, 88, 50}, 12, vertical(360, 410, c::brass, c::brassDark), solid(c::outline), 3);
+    all.rod({{340, 370}, {340, 244}}, c::brass, 22);
+    auto globe = [&](Pen& p, double light) {
+        // The frosted glass globe on its brass gallery, the gas jet inside.
+        if (light > 0) p.glow({340, 180}, 280, c::lamp, 0.5 * light);
+        uint32_t glass = mix(0xD8D4CC, c::lamp, light);
+        p.ellipse({262, 112, 156, 132}, vertical(112, 244, mix(glass, pal::white, 0.3), glass, 0.6 + 0.3 * light), solid(c::brass), 3);
+        p.ellipse({300, 106, 80, 18}, solid(0x15110E, 0.8), solid(c::brass), 3);
+        for (double x : {300.0, 340.0, 380.0}) p.line({{x, 130}, {x + (340 - x) * 0.3, 236}}, pal::white, 2, 0.18);
+        p.rect({306, 232, 68, 16}, vertical(232, 248, c::brassLight, c::brassDark), solid(c::outline), 2);
+        if (light > 0) {
+            p.poly({{326, 232}, {340, 170 - 24 * light}, {354, 232}}, solid(c::fire, light));
+            p.poly({{333, 232}, {340, 196 - 14 * light}, {347, 232}}, solid(0xFFF4DD, light));
+        }
+    };
+    auto nut = [&](Pen& p, double turn, double off) {
+        std::vector<Point> hex;
+        Point ctr{tapAt.x + off * 240, tapAt.y + off * 70};
+        for (int i = 0; i < 6; ++i) {
+            double a = (i * 60 + turn) * 3.14159265358979 / 180;
+            hex.push_back({ctr.x + 38 * std::cos(a), ctr.y + 38 * std::sin(a)});
+        }
+        p.poly(hex, vertical(ctr.y - 38, ctr.y + 38, c::ironLight, c::iron), solid(c::outline), 3);
+        p.circle(ctr, 13, solid(c::ironDark));
+        if (off == 0 && turn == 0) {
+            p.circle({352, 306}, 6, solid(0xA0603A, 0.8));
+            p.circle({326, 330}, 4, solid(0xA0603A, 0.7));
+        }
+    };
+    for (int f = 1; f <= fr.total; ++f) {
+        Pen p{b, f, f};
+        globe(p, f >= a4 && f < a5 ? std::min(1.0, along(f, a4, a4 + 10)) : 0);
+        if (f < a2) nut(p, 0, 0);
+        if (f >= a2 && f <= a2e) {
+            double t = along(f, a2, a2e);
+            nut(p, t * 150, t < 0.6 ? 0 : ease((t - 0.6) / 0.4));
+        }
+        if (f >= a4 && f < a5) {
+            // The tap turned along the pipe, drawn while the switch clip is out of the way.
+            p.circle(tapAt, 22, solid(c::brass), solid(c::outline), 3);
+            p.rrect({tapAt.x - 14, tapAt.y, 28, 90}, 12, vertical(tapAt.y, tapAt.y + 90, 0xE05A4A, 0x8E2420), solid(c::outline), 3);
+            p.circle(tapAt, 8, solid(c::brassLight));
+        }
+    }
+    caption(b, "The valve's nut has rusted fast", pal::mist, 1, 1);
+    placeHitArea(lib, b, "L1.Inner8", {tapAt.x - 60, tapAt.y - 60, 120, 120}, 1, 1);
+    auto wr = b.place("wrench", "L1.Item21", a2, a2e);
+    wr.key(a2, 560, 420, 2.4, 0).tweenTo(a2 + 5, 400, 340, 2.4, 1).tweenTo(a2 + 12, 380, 310, 2.4).tweenTo(a2e, 600, 400, 2.4, 0);
+    caption(b, "A tap on the gas pipe", pal::mist, a3, a3);
+    b.place("clickmc", "L1.Inner8.tap").key(1, 0, 0, 1, 0).key(a3, 0, 0, 1, 1).key(a4, 0, 3000, 1, 0).key(a5, 0, 0, 1, 1);
+    // The lit lamp brings out the jewels painted on the wall either side of it.
+    for (double x : {148.0, 532.0})
+        b.place("", "L1.Inner8.jewels", a4 + 6, a4e).key(a4 + 6, x, 200, 0.9, 0).tweenTo(a4 + 16, x, 200, 0.9, 1);
+    caption(b, "The lamplight shows three jewels on the wall", c::lamp, a4 + 16, a4e, true);
+}
+
+// Zoom view 9: the fern pot. Dig in the soil with the trowel and the wrench comes up.
+void innerFern(Library& lib) {
+    const Frames fr = useFrames(18);
+    const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
+    SymbolBuilder b(lib, "L1.Inner9", fr.total);
+    fr.label(b);
+    closeupBackdrop(b);
+    closeupTable(b, 410);
+    Pen all{b};
+    auto frond = [&](Point base, Point tip, double w) {
+        Point mid{(base.x + tip.x) / 2, (base.y + tip.y) / 2};
+        double dx = tip.y - base.y, dy = base.x - tip.x, len = std::hypot(dx, dy);
+        dx *= w / len, dy *= w / len;
+        all.poly({base, {mid.x + dx, mid.y + dy}, tip, {mid.x - dx, mid.y - dy}}, vertical(tip.y, base.y, 0x5AB060, 0x2A6A34),
+                 solid(0x1A3A1E), 2);
+    };
+    frond({230, 250}, {90, 130}, 30);
+    frond({250, 250}, {200, 116}, 28);
+    frond({430, 250}, {590, 130}, 30);
+    frond({410, 250}, {470, 116}, 28);
+    all.poly({{170, 250}, {510, 250}, {470, 420}, {210, 420}}, vertical(250, 420, 0xC86A3A, 0x8A3A1A), solid(c::outline), 4);
+    all.rect({150, 226, 380, 40}, vertical(226, 266, 0xD87A4A, 0xA04A22), solid(c::outline), 3);
+    all.ellipse({168, 216, 344, 30}, vertical(216, 246, 0x4A3020, 0x2A1A10));
+    auto dug = [&](Pen& p, double t) {
+        if (t <= 0) return;
+        p.ellipse({340 - 80 * t, 222, 160 * t, 22 * t}, solid(0x120A06));
+        p.ellipse({520 - 20 * t, 380 - 40 * t, 60 + 80 * t, 20 + 40 * t}, vertical(340, 420, 0x5A3A24, 0x2A1A10));
+    };
+    Pen a1{b, 1, 1};
+    caption(b, "Soft soil around the fern", pal::mist, a1.first, a1.last, false);
+    placeHitArea(lib, b, "L1.Inner9", {280, 170, 120, 110}, 1, 1);
+    for (int f = a2; f <= a3; ++f) {
+        Pen p{b, f, f};
+        dug(p, f == a3 ? 1 : ease(along(f, a2, a2e)));
+    }
+    auto tr = b.place("trowel", "L1.Item20", a2, a2e);
+    tr.key(a2, 520, 120, 2.6, 0).tweenTo(a2 + 4, 360, 160, 2.6, 1).tweenTo(a2 + 8, 340, 200, 2.6).tweenTo(a2 + 12, 360, 150, 2.6)
+        .tweenTo(a2 + 15, 340, 200, 2.6).tweenTo(a2e, 520, 110, 2.6, 0);
+    Pen end{b, a3, a3};
+    caption(b, "Something metal in the soil", c::lamp, end.first, end.last, true);
+    b.place("obj21_0", "L1.Item21", a3, a3).at(560, 340).scale(1.4);
+}
+
+}  // namespace
+
+void addLevel1Room1(Library& lib) {
+    // Spot pictures, then the close-ups, then the zoom views that hold them.
+    defineSpot(lib, 1, 2, grateSpot, {12, {340, 366}, 0.45, {2}});
+    defineSpot(lib, 3, 2, jarSpot, {7, {441, 168}, 0.42, {2}});
+    defineSpot(lib, 4, 2, strongboxSpot, {22, {565, 300}, 0.6, {2}});
+    defineSpot(lib, 5, 2, boxSpot, {3, {245, 176}, 0.4, {2}});
+    defineSpot(lib, 6, 2, clockSpot);
+    defineSpot(lib, 8, 2, lampSpot);
+    defineSpot(lib, 9, 2, fernSpot, {21, {170, 384}, 0.45, {2}});
+    innerGrate(lib);
+    innerPainting(lib);
+    innerJar(lib);
+    innerStrongbox(lib);
+    innerPuzzleBox(lib);
+    innerClock(lib);
+    innerChart(lib);
+    innerLamp(lib);
+    innerFern(lib);
+    for (int z : {1, 3, 4, 5, 6, 8, 9}) defineZoom(lib, z, true);
+    defineZoom(lib, 2, false, paintingProp);
+    defineZoom(lib, 7, false, chartProp);
+
+    SymbolBuilder b(lib, "L1.Room1");
+    roomShell(b);
+    Pen p{b};
+    rug(p);
+    fireplace(p);
+    // The lamp's warm light on the wall beside it.
+    glowSpot(b, {574, 200}, 110, c::lamp, 0.12);
+    for (int z = 1; z <= 9; ++z) b.place("m" + std::to_string(z), "L1.Zoom" + std::to_string(z));
+}
+
+}  // namespace vm
