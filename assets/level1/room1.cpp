@@ -261,7 +261,7 @@ void innerGrate(Library& lib) {
     poker.key(a2, 600, 160, 2.6, 1).tweenTo(a2 + 6, 400, 270, 2.6).tweenTo(a2 + 12, 250, 300, 2.6).tweenTo(a2e, 520, 200, 2.6, 0);
     Pen end{b, a3, a3};
     caption(b, "The lens was buried in the ash", c::lamp, end.first, end.last, true);
-    b.place("obj12_0", "L1.Item12", a3, a3).at(340, 320).scale(1.4);
+    b.place("obj12_0", "L1.Item12", a3, a3).at(340, 298).scale(1.4);
 }
 
 // Zoom view 2: the painting close up. The crown's three jewels, numbered in their order.
@@ -442,9 +442,9 @@ void innerClock(Library& lib) {
     const Frames fr = subViewFrames(18);
     const int a2 = fr.at(2), a3 = fr.at(3), a3e = fr.end(3), a4 = fr.at(4);
     defineArt(lib, "L1.Inner6.door", [](Pen& p) {
-        p.rrect({292, 330, 96, 66}, 8, vertical(330, 396, c::woodLight, c::woodDark), solid(c::outline), 3);
-        p.rrect({302, 340, 76, 46}, 6, none(), solid(c::brass), 2);
-        p.circle({370, 363}, 5, solid(c::brassLight), solid(c::outline), 1.5);
+        p.rrect({292, 296, 96, 56}, 8, vertical(296, 352, c::woodLight, c::woodDark), solid(c::outline), 3);
+        p.rrect({302, 305, 76, 38}, 6, none(), solid(c::brass), 2);
+        p.circle({370, 324}, 5, solid(c::brassLight), solid(c::outline), 1.5);
     });
     SymbolBuilder b(lib, "L1.Inner6", fr.total);
     fr.label(b);
@@ -487,7 +487,7 @@ void innerClock(Library& lib) {
             }
         }
         face(p, open);
-        p.rect({292, 330, 96, 66}, solid(0x1A0E08), solid(c::outline), 2);
+        p.rect({292, 296, 96, 56}, solid(0x1A0E08), solid(c::outline), 2);
     }
     Pen a1{b, 1, 1};
     caption(b, "A little door below the dial", pal::mist, a1.first, a1.last, false);
