@@ -1,0 +1,879 @@
+// Room 4 of the study, the bookshelf wall: the tall bookcase with its cupboard, the standard lamp,
+// the vent grille and the sea chest. Zoom views 27 to 35.
+//
+//   27 the lighthouse money box  use scene: a coin lights it and opens its door; the UV torch
+//   28 the bookcase cupboard     sub-view: five pads; the oil can inside
+//   29 the sea chest             sub-view: three dials (1..9) on its padlock; the screwdriver
+//   30 the vent grille           use scene: the screwdriver takes it off; the matches behind
+//   31 the standard lamp         sub-view drop target: the bulb in its socket; the coin it lights
+//   32 the six books             lock scene: a pad on each spine; behind them zoom 12's dials
+//   33 the captain's box         lock scene: four pads; the magnifier inside
+//   34 the clasped book          use scene: the small key opens it; a gear in its hollow
+//   35 the tin robot             use scene: the battery wakes it; its head opens on the knob
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "assets/level1/locks.h"
+#include "assets/level1/rooms.h"
+#include "assets/level1/rooms34_parts.h"
+
+namespace vm {
+
+namespace {
+
+using namespace art;
+using namespace art::study;
+using namespace art::study::parts;
+namespace c = art::study::col;
+
+// ---------------------------------------------------------------- the wall
+
+void studyWall(Pen& p) {
+    p.rect({0, 0, 800, 400}, vertical(0, 400, c::wallLight, c::wallDark));
+    for (int x = 20; x < 800; x += 40) p.rect({double(x), 64, 2, 266}, solid(pal::white, 0.035));
+    for (int x = 40; x < 800; x += 40)
+        for (int y = 90; y < 330; y += 60) p.circle({double(x), double(y)}, 2.2, solid(c::lamp, 0.06));
+    p.rect({0, 54, 800, 10}, vertical(54, 64, c::woodLight, c::wood));
+    p.rect({0, 330, 800, 70}, vertical(330, 400, c::wood, c::woodDark));
+    p.rect({0, 330, 800, 5}, solid(c::woodLight));
+    for (int x = 10; x < 800; x += 110) p.rrect({double(x), 344, 94, 44}, 4, none(), solid(c::woodDeep, 0.6), 2);
+    p.rect({0, 392, 800, 10}, solid(c::woodDeep));
+    p.rect({0, 400, 800, 80}, vertical(400, 480, c::floorLight, c::floor));
+    for (int y = 414; y < 480; y += 18) p.rect({0, double(y), 800, 1.5}, solid(pal::black, 0.25));
+}
+
+// A row of plain books standing from x over [x, x1) on a shelf at `floor`, seeded so each row
+// differs; the muted colours keep them quieter than the books that matter.
+void plainBooks(Pen& p, double x, double x1, double floor, double tallest, int seed) {
+    static const uint32_t tones[] = {0x5A2A2A, 0x2A3A5A, 0x3A4A2A, 0x4A3A2A, 0x3A2A4A, 0x5A4A2A};
+    int k = seed;
+    while (x < x1 - 8) {
+        k = (k * 7 + 3) % 11;
+        double w = 12 + k % 4 * 3, h = tallest - (k % 5) * 5;
+        w = std::min(w, x1 - x);
+        uint32_t tone = tones[size_t(k % 6)];
+        p.rect({x, floor - h, w, h}, vertical(floor - h, floor, mix(tone, pal::white, 0.1), mix(tone, pal::black, 0.2)), solid(c::outline),
+               1.5);
+        p.rect({x + 2, floor - h + 6, w - 4, 2}, solid(c::brass, 0.5));
+        x += w + 1;
+    }
+}
+
+void drawBookshelfWall(Pen& p) {
+    studyWall(p);
+    // the sconce's candle, the light of this wall
+    glowSpot(p.b, {566, 206}, 80, c::lamp, 0.5, p.first, p.last);
+    p.rimmed({{556, 232}, {576, 232}, {572, 240}, {560, 240}}, solid(c::brass), 2);
+    p.rod({{566, 240}, {566, 254}, {552, 262}}, c::brass, 3);
+    p.rect({561, 208, 10, 24}, solid(c::paper), solid(c::outline), 1.5);
+    p.ellipse(oval({566, 200}, 4, 8), solid(c::lamp), solid(c::fire), 1);
+    // the standard lamp's pool on the floor and the rug
+    p.poly({{150, 470}, {540, 470}, {500, 404}, {190, 404}}, solid(0x1E3A4A, 0.8));
+    p.poly({{166, 462}, {524, 462}, {492, 410}, {198, 410}}, none(), solid(c::brass, 0.35), 2);
+    // the bookcase: crown, sides, back, shelves and plinth
+    p.rimmed({{160, 64}, {510, 64}, {510, 80}, {160, 80}}, vertical(64, 80, c::woodLight, c::wood), 2.5);
+    p.rect({182, 80, 306, 228}, vertical(80, 308, c::woodDeep, 0x1E1008));
+    p.rimmed({{168, 80}, {182, 80}, {182, 392}, {168, 392}}, solid(c::wood), 2);
+    p.rimmed({{488, 80}, {502, 80}, {502, 392}, {488, 392}}, solid(c::wood), 2);
+    for (double y : {136.0, 214.0, 300.0}) p.rimmed({{176, y}, {494, y}, {494, y + 8}, {176, y + 8}}, vertical(y, y + 8, c::woodLight, c::wood), 2);
+    p.rect({182, 308, 306, 84}, solid(c::woodDark));
+    p.rimmed({{164, 392}, {506, 392}, {506, 402}, {164, 402}}, solid(c::woodDeep), 2);
+    // the books that only fill the shelves
+    plainBooks(p, 268, 486, 136, 48, 1);
+    plainBooks(p, 338, 392, 214, 60, 4);
+    plainBooks(p, 472, 487, 214, 58, 2);
+    plainBooks(p, 316, 362, 300, 66, 5);
+    plainBooks(p, 436, 486, 300, 70, 3);
+}
+
+// ---------------------------------------------------------------- 27: the lighthouse money box
+
+// The money box: a striped tower on a rock base with its lantern (lit by `light`) and the coin
+// slot in its roof; its door at the foot opened by `open`.
+void lighthouseBox(Pen& p, Point base, double s, double light, double open) {
+    const double bw = 34 * s, tw = 22 * s, h = 80 * s, top = base.y - h;
+    p.rimmed({{base.x - bw * 0.75, base.y}, {base.x + bw * 0.75, base.y}, {base.x + bw * 0.6, base.y - 8 * s}, {base.x - bw * 0.6, base.y - 8 * s}},
+             solid(c::ironLight), std::max(1.0, 2 * s));
+    auto half = [&](double y) { return tw / 2 + (bw - tw) / 2 * (y - top) / h; };
+    const double y0 = base.y - 8 * s;
+    p.rimmed({{base.x - half(y0), y0}, {base.x + half(y0), y0}, {base.x + half(top), top}, {base.x - half(top), top}}, solid(0xF4F0E8),
+             std::max(1.0, 2.5 * s));
+    for (int i = 0; i < 3; ++i) {
+        double a = top + h * (0.15 + i * 0.3), b = a + h * 0.13;
+        p.poly({{base.x - half(b), b}, {base.x + half(b), b}, {base.x + half(a), a}, {base.x - half(a), a}}, solid(c::red));
+    }
+    p.rimmed({{base.x - half(y0), y0}, {base.x + half(y0), y0}, {base.x + half(top), top}, {base.x - half(top), top}}, none(),
+             std::max(1.0, 2.5 * s));
+    // gallery, lantern and roof with the slot
+    p.rect({base.x - tw * 0.7, top - 3 * s, tw * 1.4, 4 * s}, solid(c::ironDark), solid(c::outline), std::max(1.0, s));
+    Rect lantern{base.x - tw * 0.4, top - 17 * s, tw * 0.8, 14 * s};
+    p.rect(lantern, light > 0 ? solid(mix(0x2A2E44, c::lamp, light)) : solid(0x2A2E44), solid(c::outline), std::max(1.0, 1.5 * s));
+    p.line({{lantern.x + lantern.w / 2, lantern.y}, {lantern.x + lantern.w / 2, lantern.bottom()}}, c::ironDark, std::max(1.0, s));
+    p.rimmed({{lantern.x - 3 * s, lantern.y}, {lantern.right() + 3 * s, lantern.y}, {base.x, lantern.y - 12 * s}}, solid(c::red),
+             std::max(1.0, 2 * s));
+    p.rect({base.x - 6 * s, lantern.y - 6 * s, 12 * s, 2.5 * s}, solid(pal::ink));
+    if (light > 0) glowSpot(p.b, lantern.centre(), 26 * s * light, c::lamp, 0.6 * light, p.first, p.last);
+    // the door at the foot
+    Rect door{base.x - 10 * s, y0 - 28 * s, 20 * s, 28 * s};
+    p.rect(door, solid(0x140C08), solid(c::outline), std::max(1.0, 1.5 * s));
+    if (open < 1)
+        swingLeft(p, door, open, solid(c::woodDark), solid(c::woodDeep), std::max(1.0, 1.5 * s));
+    else
+        swingLeft(p, door, 1, solid(c::woodDark), solid(c::woodDeep), std::max(1.0, 1.5 * s));
+    if (open <= 0) p.circle({door.right() - 3 * s, door.y + door.h * 0.55}, 1.5 * s, solid(c::brass));
+}
+
+void spot27(Library& lib) {
+    SymbolBuilder b(lib, spotName(27), 2);
+    b.label(1, "a1").label(2, "a2");
+    Pen closed{b, 1, 1};
+    lighthouseBox(closed, {228, 136}, 0.56, 0, 0);
+    Pen open{b, 2, 2};
+    lighthouseBox(open, {228, 136}, 0.56, 1, 1);
+    offer(b, 18, {228, 118}, 0.3, 2, 2);
+}
+
+void inner27(Library& lib) {
+    const Beats s = useBeats(18);
+    SymbolBuilder b(lib, innerName(27), s.total);
+    s.label(b);
+    closeUp(b, c::woodDeep, 0x1E1008);
+    {
+        Pen p{b};
+        p.rect({14, 410, 652, 56}, vertical(410, 466, c::woodLight, c::wood));
+        plainBooks(p, 480, 666, 410, 220, 3);
+        plainBooks(p, 14, 190, 410, 230, 5);
+    }
+    const Point base{340, 410};
+    const double sc = 3.0;
+    const Point slot{340, base.y - 80 * sc - 17 * sc - 5 * sc};
+    const int in = s.from(2) + 6, lit = s.from(2) + 11;
+    eachFrame(b, s.from(1), s.from(2) + 6, [&](Pen& p, double) { lighthouseBox(p, base, sc, 0, 0); });
+    // a2: the coin drops in the slot; the lantern lights and the door swings open
+    {
+        auto coin = b.place("", itemName(17), s.from(2), in);
+        coin.key(s.from(2), 580, 200, 1.4).tweenTo(in - 2, slot.x, slot.y - 30, 1.2).tweenTo(in, slot.x, slot.y, 0.6, 0);
+    }
+    eachFrame(b, in + 1, lit, [&](Pen& p, double t) { lighthouseBox(p, base, sc, t, 0); });
+    eachFrame(b, lit + 1, s.to(2), [&](Pen& p, double t) { lighthouseBox(p, base, sc, 1, easeOut(t)); });
+    {
+        Pen p{b, s.from(3), s.to(3)};
+        lighthouseBox(p, base, sc, 1, 1);
+    }
+    closeUpFrame(b);
+    dropZone(lib, b, "L1.R4.Hit27", slot, 130, s.from(1), s.to(1));
+    offer(b, 18, {base.x, base.y - 8 * sc - 14 * sc}, 1.1, s.from(3), s.to(3));
+}
+
+// ---------------------------------------------------------------- 28: the bookcase cupboard
+
+// The two doors of the cupboard over r, opened by `open`, with the button plate between them.
+void cupboard(Pen& p, Rect r, double s, double open, bool plate) {
+    p.rect(r, vertical(r.y, r.bottom(), 0x140C08, 0x2E1A0E), solid(c::outline), std::max(1.0, 2 * s));
+    if (open > 0) p.rect({r.x, r.y + r.h * 0.5, r.w, 4 * s}, solid(c::wood));
+    const Rect left{r.x, r.y, r.w / 2, r.h}, right{r.x + r.w / 2, r.y, r.w / 2, r.h};
+    auto face = [&](Rect d) {
+        p.rimmed({{d.x, d.y}, {d.right(), d.y}, {d.right(), d.bottom()}, {d.x, d.bottom()}}, vertical(d.y, d.bottom(), c::wood, c::woodDark),
+                 std::max(1.0, 2 * s));
+        p.rrect({d.x + 8 * s, d.y + 8 * s, d.w - 16 * s, d.h - 16 * s}, 3 * s, none(), solid(c::woodDeep, 0.7), std::max(1.0, 2 * s));
+    };
+    if (open <= 0) {
+        face(left);
+        face(right);
+        p.circle({left.right() - 10 * s, r.y + r.h * 0.5}, 3 * s, solid(c::brass), solid(c::outline), std::max(1.0, s));
+        p.circle({right.x + 10 * s, r.y + r.h * 0.5}, 3 * s, solid(c::brass), solid(c::outline), std::max(1.0, s));
+        if (plate) {
+            Rect pl{r.x + r.w / 2 - 16 * s, r.y + 6 * s, 32 * s, 14 * s};
+            p.rrect(pl, 2 * s, vertical(pl.y, pl.bottom(), c::brassLight, c::brassDark), solid(c::outline), std::max(1.0, s));
+            for (int i = 0; i < 5; ++i) p.circle({pl.x + (4 + i * 6) * s, pl.y + 7 * s}, 1.8 * s, solid(c::paper));
+        }
+        return;
+    }
+    swingLeft(p, left, open, vertical(r.y, r.bottom(), c::wood, c::woodDark), horizontal(r.x - r.w / 2, r.x, c::woodLight, c::woodDark),
+              std::max(1.0, 2 * s));
+    swingRight(p, right, open, vertical(r.y, r.bottom(), c::wood, c::woodDark), horizontal(r.right(), r.right() + r.w / 2, c::woodDark, c::woodLight),
+               std::max(1.0, 2 * s));
+}
+
+void spot28(Library& lib) {
+    SymbolBuilder b(lib, spotName(28), 2);
+    b.label(1, "a1").label(2, "a2");
+    const Rect r{186, 310, 298, 80};
+    Pen closed{b, 1, 1};
+    cupboard(closed, r, 1, 0, true);
+    Pen open{b, 2, 2};
+    cupboard(open, {r.x + 30, r.y, r.w - 60, r.h}, 1, 1, false);
+    offer(b, 2, {335, 360}, 0.6, 2, 2);
+}
+
+void inner28(Library& lib) {
+    const Beats s = subViewBeats(18);
+    SymbolBuilder b(lib, innerName(28), s.total);
+    s.label(b);
+    closeUp(b, c::woodDark, c::woodDeep);
+    const Rect r{110, 80, 460, 330};
+    const double sc = 1.5;
+    {
+        Pen p{b};
+        p.rect({14, 40, 652, 30}, solid(c::woodLight));
+        p.rect({14, 420, 652, 46}, solid(c::woodDeep));
+    }
+    {
+        Pen p{b, s.from(1), s.to(1)};
+        cupboard(p, r, sc, 0, false);
+    }
+    const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
+    switchOnTimeline(b, drawnSymbol(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
+        p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
+        for (int i = 0; i < 5; ++i)
+            p.circle({plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 1.8 * sc * 2.2, solid(c::paper), solid(c::outline), 1.5);
+    }), s.to(1), s.total);
+    // a2: the plate close up with its five pads
+    const int click = s.from(3) + 4;
+    {
+        Pen p{b, s.from(2), click};
+        lockPlate(p, {80, 150, 520, 180});
+    }
+    // pads by place, left to right: 3, 1, 5, 2, 4
+    const int order[] = {3, 1, 5, 2, 4};
+    for (int i = 0; i < 5; ++i)
+        b.place("c" + std::to_string(order[i]), padSymbol(lib, 28, order[i]), s.from(2), click).at(160 + i * 90.0, 240).scale(1.1);
+    // the rest of a3: the doors open; a4: the oil can on the shelf inside
+    eachFrame(b, click + 1, s.to(3), [&](Pen& p, double t) { cupboard(p, r, sc, easeOut(t), false); });
+    {
+        Pen p{b, s.from(4), s.to(4)};
+        cupboard(p, r, sc, 1, false);
+    }
+    closeUpFrame(b);
+    offer(b, 2, {340, 326}, 1.8, s.from(4), s.to(4));
+}
+
+// ---------------------------------------------------------------- 29: the sea chest
+
+// The iron-bound chest over r, its lid raised by `open`, its padlock hanging on the hasp.
+void seaChest(Pen& p, Rect r, double s, double open, bool padlock) {
+    const double lidH = r.h * 0.3;
+    Rect body{r.x, r.y + lidH, r.w, r.h - lidH};
+    p.rect({r.x + 8 * s, r.bottom() - 4 * s, r.w, 8 * s}, solid(pal::black, 0.3));
+    if (open > 0) {
+        // the lid rises from the back edge of the open top; the dark inside shows under it
+        const double depth = lidH * 0.8, back = body.y - depth, lift = lidH * 1.7 * open;
+        p.rimmed({{r.x + 8 * s, back}, {r.right() - 8 * s, back}, {r.right() - 8 * s, back - lift}, {r.x + 8 * s, back - lift}},
+                 vertical(back - lift, back, c::woodLight, c::woodDark), std::max(1.0, 2.5 * s));
+        p.poly({{body.x, body.y}, {body.right(), body.y}, {r.right() - 8 * s, back}, {r.x + 8 * s, back}}, vertical(back, body.y, 0x0E0804, 0x2A1A0E),
+               solid(c::outline), std::max(1.0, 2 * s));
+    }
+    p.rimmed({{body.x, body.y}, {body.right(), body.y}, {body.right(), body.bottom()}, {body.x, body.bottom()}},
+             vertical(body.y, body.bottom(), c::wood, c::woodDark), std::max(1.0, 2.5 * s));
+    for (int i = 1; i < 4; ++i) p.line({{body.x + 4 * s, body.y + body.h * i / 4}, {body.right() - 4 * s, body.y + body.h * i / 4}}, c::woodDeep, std::max(1.0, s), 0.6);
+    if (open <= 0) {
+        p.rimmed({{r.x, r.y}, {r.right(), r.y}, {r.right(), body.y}, {r.x, body.y}}, vertical(r.y, body.y, c::woodLight, c::wood),
+                 std::max(1.0, 2.5 * s));
+    }
+    for (double f : {0.12, 0.88}) {
+        const double x = r.x + r.w * f;
+        p.rect({x - 5 * s, open > 0 ? body.y : r.y, 10 * s, open > 0 ? body.h : r.h}, solid(c::iron), solid(c::outline), std::max(1.0, 1.5 * s));
+    }
+    // the hasp, and the padlock hanging on it
+    const Point hasp{r.x + r.w / 2, body.y + 6 * s};
+    if (open <= 0) p.rect({hasp.x - 6 * s, hasp.y - 8 * s, 12 * s, 18 * s}, solid(c::ironLight), solid(c::outline), std::max(1.0, 1.5 * s));
+    if (padlock) {
+        p.ellipse(oval({hasp.x, hasp.y + 8 * s}, 7 * s, 8 * s), none(), solid(c::steel), std::max(1.0, 3 * s));
+        p.rrect({hasp.x - 11 * s, hasp.y + 10 * s, 22 * s, 18 * s}, 3 * s, vertical(hasp.y + 10 * s, hasp.y + 28 * s, c::brassLight, c::brassDark),
+                solid(c::outline), std::max(1.0, 1.5 * s));
+        for (int i = 0; i < 3; ++i) p.rect({hasp.x - 8 * s + i * 5.5 * s, hasp.y + 15 * s, 4.5 * s, 8 * s}, solid(c::paper), solid(pal::ink), std::max(0.5, 0.6 * s));
+    }
+}
+
+void spot29(Library& lib) {
+    SymbolBuilder b(lib, spotName(29), 2);
+    b.label(1, "a1").label(2, "a2");
+    const Rect r{524, 334, 100, 64};
+    Pen closed{b, 1, 1};
+    seaChest(closed, r, 0.7, 0, true);
+    Pen open{b, 2, 2};
+    seaChest(open, r, 0.7, 1, false);
+    offer(b, 5, {574, 342}, 0.5, 2, 2);
+}
+
+void inner29(Library& lib) {
+    const Beats s = subViewBeats(18);
+    SymbolBuilder b(lib, innerName(29), s.total);
+    s.label(b);
+    closeUp(b, c::wallLight, c::wallDark);
+    {
+        Pen p{b};
+        p.rect({14, 330, 652, 136}, vertical(330, 466, c::floorLight, c::floor));
+        for (int y = 350; y < 466; y += 28) p.rect({14, double(y), 652, 2}, solid(pal::black, 0.25));
+    }
+    const Rect r{110, 160, 460, 250};
+    const double sc = 3.4;
+    {
+        Pen p{b, s.from(1), s.to(1)};
+        seaChest(p, r, sc, 0, false);
+    }
+    const Point hasp{r.x + r.w / 2, r.y + r.h * 0.3 + 6 * sc};
+    switchOnTimeline(b, drawnSymbol(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
+        p.ellipse(oval({hasp.x, hasp.y + 8 * sc}, 7 * sc, 8 * sc), none(), solid(c::steel), 3 * sc);
+        Rect body{hasp.x - 11 * sc, hasp.y + 10 * sc, 22 * sc, 18 * sc};
+        p.rrect(body, 3 * sc, vertical(body.y, body.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
+        for (int i = 0; i < 3; ++i) {
+            Rect w{hasp.x - 8 * sc + i * 5.5 * sc, hasp.y + 15 * sc, 4.5 * sc, 8 * sc};
+            p.rect(w, solid(c::paper), solid(pal::ink), 2);
+            p.text("1", w.x, w.w, w.y + w.h / 2, 14, pal::ink);
+        }
+    }), s.to(1), s.total);
+    // a2: the padlock close up with its three wheels; its shackle springs as it opens
+    const int click = s.from(3) + 6;
+    {
+        Pen p{b, s.from(2), s.from(3)};
+        p.line(arc(340, 150, 110, 90, 180, 360, 24), c::outline, 34);
+        p.line(arc(340, 150, 110, 90, 180, 360, 24), c::steel, 26);
+    }
+    eachFrame(b, s.from(3) + 1, click, [&](Pen& p, double t) {
+        const double up = 40 * easeOut(t);
+        p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::outline, 34);
+        p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::steel, 26);
+    });
+    {
+        Pen p{b, s.from(2), click};
+        lockPlate(p, {170, 140, 340, 210});
+    }
+    const std::string dial = dialSymbol(lib, 29);
+    for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.from(2), click).at(240 + k * 100.0, 240).scale(1.2);
+    // the rest of a3: the lid rises; a4: the screwdriver in the chest
+    eachFrame(b, click + 1, s.to(3), [&](Pen& p, double t) { seaChest(p, r, sc, easeOut(t), false); });
+    {
+        Pen p{b, s.from(4), s.to(4)};
+        seaChest(p, r, sc, 1, false);
+    }
+    closeUpFrame(b);
+    offer(b, 5, {340, 196}, 1.7, s.from(4), s.to(4));
+}
+
+// ---------------------------------------------------------------- 30: the vent grille
+
+void grille(Pen& p, Rect r, double s) {
+    p.rimmed({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}, vertical(r.y, r.bottom(), c::ironLight, c::iron),
+             std::max(1.0, 2.5 * s));
+    const double m = 12 * s, gap = (r.h - 2 * m) / 7;
+    for (int i = 0; i < 7; ++i) {
+        Rect slat{r.x + m, r.y + m + i * gap, r.w - 2 * m, gap * 0.55};
+        p.rect(slat, solid(0x0A0C14), solid(c::ironDark), std::max(0.5, s));
+        p.rect({slat.x, slat.bottom(), slat.w, gap * 0.2}, solid(c::steel, 0.5));
+    }
+}
+std::vector<Point> screwsOf(Rect r, double s) {
+    const double m = 6 * s;
+    return {{r.x + m, r.y + m}, {r.right() - m, r.y + m}, {r.x + m, r.bottom() - m}, {r.right() - m, r.bottom() - m}};
+}
+void screw(Pen& p, Point q, double s) {
+    p.circle(q, 4 * s, solid(c::steel), solid(c::outline), std::max(1.0, s));
+    p.line({{q.x - 2.5 * s, q.y}, {q.x + 2.5 * s, q.y}}, c::ironDark, std::max(1.0, s));
+}
+// The hole behind the grille: brick, soot, and the dark.
+void ventHole(Pen& p, Rect r, double s) {
+    p.rect(r, vertical(r.y, r.bottom(), 0x1A0E0A, 0x3A1E14), solid(c::ironDark), std::max(1.0, 3 * s));
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 4; ++k) {
+            double bw = r.w / 4, bx = r.x + k * bw + (row % 2) * bw / 2, by = r.y + r.h * 0.3 + row * r.h * 0.16;
+            if (bx + bw * 0.9 > r.right()) continue;
+            p.rect({bx + 2 * s, by, bw * 0.9 - 2 * s, r.h * 0.13}, solid(0x6A2E1E, 0.6));
+        }
+}
+
+void spot30(Library& lib) {
+    SymbolBuilder b(lib, spotName(30), 2);
+    b.label(1, "a1").label(2, "a2");
+    const Rect r{532, 96, 76, 60};
+    Pen closed{b, 1, 1};
+    grille(closed, r, 0.35);
+    for (Point q : screwsOf(r, 0.35)) screw(closed, q, 0.35);
+    Pen open{b, 2, 2};
+    ventHole(open, r, 0.35);
+    offer(b, 6, {570, 132}, 0.55, 2, 2);
+}
+
+void inner30(Library& lib) {
+    const Beats s = useBeats(18);
+    SymbolBuilder b(lib, innerName(30), s.total);
+    s.label(b);
+    closeUp(b, c::wallLight, c::wallDark);
+    const Rect r{170, 100, 340, 270};
+    const double sc = 4.4;
+    {
+        Pen p{b};
+        p.rect({r.x - 10, r.y - 10, r.w + 20, r.h + 20}, solid(c::ironDark), solid(c::outline), 3);
+        ventHole(p, r, sc / 2);
+    }
+    // the grille and its screws as clips of their own, so that the grille can fall away
+    const std::string face = drawnSymbol(lib, "L1.R4.Z30.Grille", [&](Pen& p) { grille(p, {0, 0, r.w, r.h}, sc / 2); });
+    const std::string head = drawnSymbol(lib, "L1.R4.Z30.Screw", [&](Pen& p) { screw(p, {0, 0}, sc); });
+    const int turn = s.from(2) + 5, fall = s.from(2) + 10;
+    auto g = b.place("", face, s.from(1), s.to(2)).at(r.x, r.y);
+    g.key(fall, r.x, r.y).tweenTo(s.to(2), r.x - 20, r.y + 300, 1, 0);
+    const auto screws = screwsOf(r, sc);
+    const int order[] = {1, 0, 3, 2};
+    for (int k = 0; k < 4; ++k) {
+        Point q = screws[size_t(order[k])];
+        b.place("", head, s.from(1), turn + k).at(q.x, q.y);
+    }
+    // a2: the screwdriver turns the screws out one by one
+    {
+        auto sd = b.place("", itemName(5), s.from(2), fall);
+        sd.key(s.from(2), 600, 420, 1.8).tweenTo(turn, screws[1].x + 24, screws[1].y + 24, 1.8);
+        for (int k = 0; k < 4; ++k) {
+            Point q = screws[size_t(order[k])];
+            sd.key(turn + k, q.x + 24, q.y + 24, 1.8);
+        }
+        sd.tweenTo(fall, 620, 430, 1.6, 0);
+    }
+    closeUpFrame(b);
+    dropZone(lib, b, "L1.R4.Hit30", screws[1], 130, s.from(1), s.to(1));
+    offer(b, 6, {340, 270}, 1.9, s.from(3), s.to(3));
+}
+
+// ---------------------------------------------------------------- 31: the standard lamp
+
+// The standard lamp: its shade (top edge at `top`, glowing with `light`), pole and foot.
+void standardLamp(Pen& p, double cx, double top, double floor, double s, double light) {
+    const double sh = 60 * s, tw = 22 * s, bw = 40 * s;
+    p.rect({cx - 3 * s, top + sh, 6 * s, floor - top - sh - 8 * s}, vertical(top, floor, c::brassLight, c::brassDark), solid(c::outline),
+           std::max(1.0, 1.5 * s));
+    p.rimmed({{cx - 18 * s, floor}, {cx + 18 * s, floor}, {cx + 12 * s, floor - 10 * s}, {cx - 12 * s, floor - 10 * s}},
+             solid(c::brass), std::max(1.0, 2 * s));
+    if (light > 0) {
+        p.poly({{cx - bw, top + sh}, {cx + bw, top + sh}, {cx + bw * 1.3, floor}, {cx - bw * 1.3, floor}}, solid(c::lamp, 0.12 * light));
+        glowSpot(p.b, {cx, top + sh * 0.6}, 48 * s * light, c::lamp, 0.45 * light, p.first, p.last);
+    }
+    const uint32_t cloth = light > 0 ? mix(0x6A5A3A, 0xFFD890, light) : 0x6A5A3A;
+    p.rimmed({{cx - tw, top}, {cx + tw, top}, {cx + bw, top + sh}, {cx - bw, top + sh}},
+             vertical(top, top + sh, mix(cloth, pal::white, 0.1), mix(cloth, pal::black, 0.15)), std::max(1.0, 2.5 * s));
+    p.line({{cx - bw, top + sh}, {cx + bw, top + sh}}, c::brassDark, std::max(1.0, 3 * s));
+    p.line({{cx + 10 * s, top + sh}, {cx + 10 * s, top + sh + 16 * s}}, c::brass, std::max(1.0, s));
+    p.circle({cx + 10 * s, top + sh + 17 * s}, 2 * s, solid(c::brass));
+}
+
+void spot31(Library& lib) {
+    SymbolBuilder b(lib, spotName(31), 2);
+    b.label(1, "a1").label(2, "a2");
+    Pen dark{b, 1, 1};
+    standardLamp(dark, 118, 116, 398, 0.95, 0);
+    Pen lit{b, 2, 2};
+    standardLamp(lit, 118, 116, 398, 0.95, 1);
+    offer(b, 17, {146, 392}, 0.36, 2, 2);
+}
+
+void inner31(Library& lib) {
+    const Beats s = subViewBeats(18);
+    SymbolBuilder b(lib, innerName(31), s.total);
+    s.label(b);
+    closeUp(b, c::wallLight, c::wallDark);
+    const double cx = 340, top = 60, floor = 430, sc = 2.6;
+    auto room = [&](Pen& p, double light) {
+        p.rect({14, 390, 652, 76}, vertical(390, 466, c::floorLight, c::floor));
+        p.rect({14, 384, 652, 8}, solid(c::woodDeep));
+        if (light < 1) p.rect({14, 14, 652, 452}, solid(pal::black, 0.35 * (1 - light)));
+        standardLamp(p, cx, top, floor, sc, light);
+    };
+    {
+        Pen p{b, s.from(1), s.to(1)};
+        room(p, 0);
+    }
+    // the shade, tapped to look under it
+    switchOnTimeline(b, drawnSymbol(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
+        const double sh = 60 * sc, tw = 22 * sc, bw = 40 * sc;
+        p.rimmed({{cx - tw, top}, {cx + tw, top}, {cx + bw, top + sh}, {cx - bw, top + sh}}, vertical(top, top + sh, 0x7A6A4A, 0x5A4A2E), 3);
+        p.line({{cx - bw, top + sh}, {cx + bw, top + sh}}, c::brassDark, 6);
+        p.ellipse(oval({cx, top + sh}, bw - 6, 10), solid(0x1A1208));
+    }), s.to(1), s.total);
+    // a2: under the shade, the empty socket; a3: the bulb goes in and lights
+    const Point socket{340, 230};
+    const int in = s.from(3) + 6, glow = s.from(3) + 12;
+    auto under = [&](Pen& p, double light) {
+        p.rect({14, 14, 652, 452}, solid(0x0E0A06));
+        p.ellipse(oval({340, 250}, 300, 210), vertical(40, 460, 0x5A4A2E, 0x2A2014), solid(c::brassDark), 8);
+        p.ellipse(oval({340, 250}, 150, 104), solid(0x3A2E1C, 0.8));
+        if (light > 0) glowSpot(p.b, socket, 260 * light, c::lamp, 0.9 * light, p.first, p.last);
+        p.rect({socket.x - 26, socket.y - 80, 52, 60}, vertical(socket.y - 80, socket.y - 20, c::brassLight, c::brassDark), solid(c::outline), 2.5);
+        for (int i = 0; i < 4; ++i) p.line({{socket.x - 24, socket.y - 70 + i * 12.0}, {socket.x + 24, socket.y - 64 + i * 12.0}}, c::brassDark, 2);
+        p.ellipse(oval({socket.x, socket.y - 20}, 26, 8), solid(0x140C08), solid(c::outline), 2);
+    };
+    {
+        Pen p{b, s.from(2), in};
+        under(p, 0);
+    }
+    eachFrame(b, in + 1, glow, [&](Pen& p, double t) { under(p, t); });
+    {
+        // the bulb, its glass hanging down from the socket: the item's own picture turned over
+        auto bulb = b.place("", itemName(16), s.from(3), glow);
+        bulb.key(s.from(3), 580, 420, -1.6).tweenTo(in, socket.x, socket.y + 14, -2.2);
+    }
+    eachFrame(b, glow + 1, s.to(3), [&](Pen& p, double t) { room(p, t); });
+    {
+        Pen p{b, s.from(4), s.to(4)};
+        room(p, 1);
+    }
+    closeUpFrame(b);
+    dropZone(lib, b, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140, s.from(2), s.to(2));
+    offer(b, 17, {450, 396}, 1.2, s.from(4), s.to(4));
+}
+
+// ---------------------------------------------------------------- 32: the six books
+
+// One tall book's spine over r in `tone`, with gilt bands and a title label.
+void spine(Pen& p, Rect r, uint32_t tone, double s) {
+    p.rimmed({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}},
+             horizontal(r.x, r.right(), mix(tone, pal::black, 0.25), mix(tone, pal::white, 0.12)), std::max(1.0, 2 * s));
+    for (double f : {0.08, 0.13, 0.87, 0.92}) p.rect({r.x + 2 * s, r.y + r.h * f, r.w - 4 * s, 2.5 * s}, solid(c::brass));
+    p.rect({r.x + r.w * 0.2, r.y + r.h * 0.2, r.w * 0.6, r.h * 0.08}, solid(c::paper, 0.85));
+}
+
+const uint32_t kSpineTones[] = {0x7A2A2A, 0x2A4A7A, 0x2A5A3A, 0x6A3A6A, 0x7A5A2A, 0x2A5A5A};
+// pieces by place, left to right
+const int kBookOrder[] = {4, 1, 6, 2, 5, 3};
+
+void spot32(Library& lib) {
+    SymbolBuilder b(lib, spotName(32), 2);
+    b.label(1, "a1").label(2, "a2");
+    const auto& pads = lockPads(32);
+    for (int f = 1; f <= 2; ++f) {
+        Pen p{b, f, f};
+        if (f == 2) {
+            p.rect({236, 162, 56, 44}, vertical(162, 206, c::brassLight, c::brassDark), solid(c::outline), 1.5);
+            for (int k = 0; k < 3; ++k) p.rect({241 + k * 17.0, 172, 12, 22}, solid(c::paper), solid(c::outline), 1);
+        }
+        for (int i = 0; i < 6; ++i) {
+            double x = 190 + i * 24.0;
+            if (f == 2) x = i < 3 ? 188 + i * 16.0 : 292 + (i - 3) * 16.0;
+            Rect r{x, 152, f == 2 ? 16.0 : 24.0, 62};
+            spine(p, r, kSpineTones[i], 0.5);
+            p.circle({r.x + r.w / 2, r.y + 36}, f == 2 ? 5 : 7, solid(c::paper), solid(c::brassDark), 1);
+            drawGlyph(p, pads[size_t(kBookOrder[i] - 1)].glyph, {r.x + r.w / 2, r.y + 36}, f == 2 ? 7 : 10, pads[size_t(kBookOrder[i] - 1)].colour);
+        }
+    }
+}
+
+void inner32(Library& lib) {
+    const Beats s = useBeats(16);
+    SymbolBuilder b(lib, innerName(32), s.total);
+    s.label(b);
+    closeUp(b, c::woodDeep, 0x1E1008);
+    const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 110, h = 270, spread = 112;
+    {
+        Pen p{b};
+        p.rect({14, 380, 652, 30}, vertical(380, 410, c::woodLight, c::wood));
+        p.rect({14, 410, 652, 56}, solid(c::woodDark));
+        // the brass plate behind the books: the wheels of the dial lock in the door wall's cabinet
+        lockPlate(p, {240, 150, 200, 180});
+        drawDialAnswer(p, 12, {340, 240}, 84);
+    }
+    auto bookX = [&](int i, double t) { return x0 + i * (w + gap) + (i < 3 ? -spread : spread) * t; };
+    auto books = [&](Pen& p, double t) {
+        for (int i = 0; i < 6; ++i) spine(p, {bookX(i, t), y, w, h}, kSpineTones[i], 2.6);
+    };
+    eachFrame(b, s.from(1), s.to(2), [&](Pen& p, double t) {
+        const int f = p.first;
+        books(p, f < s.from(2) ? 0 : easeInOut(t * (s.to(2) - s.from(1)) / (s.to(2) - s.from(2)) - double(s.from(2) - s.from(1)) / (s.to(2) - s.from(2))));
+    });
+    {
+        Pen p{b, s.from(3), s.to(3)};
+        books(p, 1);
+    }
+    // the pads on the spines move with their books as they part
+    for (int i = 0; i < 6; ++i) {
+        const int piece = kBookOrder[i];
+        auto pad = b.place("c" + std::to_string(piece), padSymbol(lib, 32, piece), s.from(1), s.to(3)).at(bookX(i, 0) + w / 2, 250).scale(0.85);
+        followEachFrame(pad, s.from(2), s.to(2), [&](double t) { return Point{bookX(i, easeInOut(t)) + w / 2, 250}; }, 0.85);
+        pad.key(s.from(3), bookX(i, 1) + w / 2, 250, 0.85);
+    }
+    closeUpFrame(b);
+}
+
+// ---------------------------------------------------------------- 33: the captain's box
+
+// The box over r seen a little from above, its lid raised by `open`.
+void captainsBox(Pen& p, Rect r, double s, double open) {
+    const double lidD = r.h * 0.32;
+    Rect front{r.x, r.y + lidD, r.w, r.h - lidD};
+    p.rect({r.x + 8 * s, r.bottom() - 3 * s, r.w, 7 * s}, solid(pal::black, 0.3));
+    if (open > 0) {
+        const double lift = lidD * 2.4 * open;
+        p.rimmed({{r.x + 6 * s, front.y - lidD}, {r.right() - 6 * s, front.y - lidD}, {r.right() - 6 * s, front.y - lidD - lift},
+                  {r.x + 6 * s, front.y - lidD - lift}},
+                 vertical(front.y - lidD - lift, front.y - lidD, 0x4A2416, 0x2A140A), std::max(1.0, 2 * s));
+        p.poly({{r.x, front.y}, {r.right(), front.y}, {r.right() - 10 * s, r.y}, {r.x + 10 * s, r.y}}, vertical(r.y, front.y, 0x5E1A26, 0x8E2B38),
+               solid(c::outline), std::max(1.0, 2 * s));
+    } else {
+        p.rimmed({{r.x, front.y}, {r.right(), front.y}, {r.right() - 10 * s, r.y}, {r.x + 10 * s, r.y}}, vertical(r.y, front.y, 0x6A3A22, 0x4A2416),
+                 std::max(1.0, 2 * s));
+        p.rrect({r.x + r.w * 0.38, r.y + lidD * 0.35, r.w * 0.24, lidD * 0.3}, 3 * s, solid(c::brass), solid(c::outline), std::max(1.0, s));
+    }
+    p.rimmed({{front.x, front.y}, {front.right(), front.y}, {front.right(), front.bottom()}, {front.x, front.bottom()}},
+             vertical(front.y, front.bottom(), 0x5A2E1A, 0x3A1C0E), std::max(1.0, 2.5 * s));
+    for (Point q : {Point{front.x, front.y}, Point{front.right(), front.y}, Point{front.x, front.bottom()}, Point{front.right(), front.bottom()}})
+        p.poly({{q.x - 8 * s, q.y - 8 * s}, {q.x + 8 * s, q.y - 8 * s}, {q.x + 8 * s, q.y + 8 * s}, {q.x - 8 * s, q.y + 8 * s}},
+               solid(c::brass), solid(c::outline), std::max(1.0, s));
+    p.rrect({front.x + 14 * s, front.y + front.h * 0.3, front.w - 28 * s, front.h * 0.46}, 4 * s,
+            vertical(front.y, front.bottom(), c::brassLight, c::brassDark), solid(c::outline), std::max(1.0, 1.5 * s));
+}
+
+// pieces by place, left to right: spade, club, diamond, heart
+const int kBoxOrder[] = {3, 1, 4, 2};
+
+void spot33(Library& lib) {
+    SymbolBuilder b(lib, spotName(33), 2);
+    b.label(1, "a1").label(2, "a2");
+    const Rect r{194, 246, 104, 52};
+    const auto& pads = lockPads(33);
+    for (int f = 1; f <= 2; ++f) {
+        Pen p{b, f, f};
+        captainsBox(p, r, 0.3, f == 2 ? 0.4 : 0);
+        const double fy = r.y + r.h * 0.32 + (r.h * 0.68) * 0.53;
+        for (int i = 0; i < 4; ++i) {
+            Point q{r.x + 24 + i * 19.0, fy};
+            p.circle(q, 7, solid(c::paper), solid(c::brassDark), 1);
+            drawGlyph(p, pads[size_t(kBoxOrder[i] - 1)].glyph, q, 8, pads[size_t(kBoxOrder[i] - 1)].colour);
+        }
+    }
+    offer(b, 13, {246, 252}, 0.42, 2, 2);
+}
+
+void inner33(Library& lib) {
+    const Beats s = useBeats(16);
+    SymbolBuilder b(lib, innerName(33), s.total);
+    s.label(b);
+    closeUp(b, c::woodDeep, 0x1E1008);
+    {
+        Pen p{b};
+        p.rect({14, 384, 652, 82}, vertical(384, 466, c::woodLight, c::wood));
+    }
+    const Rect r{110, 130, 460, 260};
+    const double sc = 3.4;
+    {
+        Pen p{b, s.from(1), s.from(2)};
+        captainsBox(p, r, sc, 0);
+    }
+    eachFrame(b, s.from(2) + 1, s.to(2), [&](Pen& p, double t) { captainsBox(p, r, sc, easeOut(t)); });
+    {
+        Pen p{b, s.from(3), s.to(3)};
+        captainsBox(p, r, sc, 1);
+    }
+    const double fy = r.y + r.h * 0.32 + (r.h * 0.68) * 0.53;
+    for (int i = 0; i < 4; ++i)
+        b.place("c" + std::to_string(kBoxOrder[i]), padSymbol(lib, 33, kBoxOrder[i]), s.from(1), s.to(3)).at(205 + i * 90.0, fy).scale(1.1);
+    closeUpFrame(b);
+    offer(b, 13, {340, 170}, 1.4, s.from(3), s.to(3));
+}
+
+// ---------------------------------------------------------------- 34: the clasped book
+
+// The book standing face out over r: cover swung open by `open`, the clasp shut while `clasped`.
+void claspBook(Pen& p, Rect r, double s, double open, bool clasped) {
+    p.rect({r.x + 6 * s, r.y + 6 * s, r.w, r.h}, solid(pal::black, 0.35));
+    // the pages, and the hollow cut in them
+    p.rimmed({{r.x + 3 * s, r.y + 3 * s}, {r.right() + 2 * s, r.y + 4 * s}, {r.right() + 2 * s, r.bottom() - 4 * s}, {r.x + 3 * s, r.bottom() - 3 * s}},
+             solid(c::paper), std::max(1.0, 1.5 * s));
+    for (int i = 1; i < 4; ++i) p.line({{r.right() + 2 * s - i * 1.5 * s, r.y + 5 * s}, {r.right() + 2 * s - i * 1.5 * s, r.bottom() - 5 * s}}, c::paperDark, std::max(0.5, 0.5 * s));
+    p.rect({r.x + r.w * 0.22, r.y + r.h * 0.25, r.w * 0.56, r.h * 0.5}, vertical(r.y, r.bottom(), 0x3A2418, 0x1A0E08), solid(c::paperDark),
+           std::max(1.0, 2 * s));
+    const Paint leather = vertical(r.y, r.bottom(), 0x2E5A3A, 0x183A22);
+    if (open <= 0) {
+        p.rimmed({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}, leather, std::max(1.0, 2.5 * s));
+        for (Point q : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.x, r.bottom()}, Point{r.right(), r.bottom()}}) {
+            double dx = q.x > r.x ? -1 : 1, dy = q.y > r.y ? -1 : 1;
+            p.poly({q, {q.x + dx * 12 * s, q.y}, {q.x, q.y + dy * 12 * s}}, solid(c::brass), solid(c::outline), std::max(1.0, s));
+        }
+        p.rect({r.x + r.w * 0.2, r.y + r.h * 0.2, r.w * 0.6, r.h * 0.6}, none(), solid(c::brass, 0.7), std::max(1.0, 1.5 * s));
+        p.circle({r.x + r.w / 2, r.y + r.h * 0.45}, r.w * 0.14, none(), solid(c::brass, 0.8), std::max(1.0, 1.5 * s));
+        p.poly(star({r.x + r.w / 2, r.y + r.h * 0.45}, r.w * 0.1, solid(c::brass)).points, solid(c::brass));
+    } else {
+        swingLeft(p, r, open, leather, horizontal(r.x - r.w, r.x, 0x2E5A3A, 0x0E2414), std::max(1.0, 2.5 * s));
+    }
+    // the clasp: a brass strap over the edge with its lock plate
+    const double cy = r.y + r.h * 0.5;
+    if (open <= 0 || clasped) {
+        p.rimmed({{r.right() - 18 * s, cy - 6 * s}, {r.right() + 4 * s, cy - 6 * s}, {r.right() + 4 * s, cy + 6 * s}, {r.right() - 18 * s, cy + 6 * s}},
+                 solid(c::brass), std::max(1.0, 1.5 * s));
+        Rect lock{r.right() - 26 * s, cy - 10 * s, 16 * s, 20 * s};
+        p.rrect(lock, 2 * s, vertical(lock.y, lock.bottom(), c::brassLight, c::brassDark), solid(c::outline), std::max(1.0, 1.5 * s));
+        if (clasped) {
+            p.circle({lock.x + lock.w / 2, lock.y + lock.h * 0.4}, 2.2 * s, solid(pal::ink));
+            p.poly({{lock.x + lock.w / 2 - 1.2 * s, lock.y + lock.h * 0.4}, {lock.x + lock.w / 2 + 1.2 * s, lock.y + lock.h * 0.4},
+                    {lock.x + lock.w / 2 + 2 * s, lock.y + lock.h * 0.75}, {lock.x + lock.w / 2 - 2 * s, lock.y + lock.h * 0.75}},
+                   solid(pal::ink));
+        }
+    }
+}
+
+void spot34(Library& lib) {
+    SymbolBuilder b(lib, spotName(34), 2);
+    b.label(1, "a1").label(2, "a2");
+    const Rect r{404, 150, 50, 64};
+    Pen closed{b, 1, 1};
+    claspBook(closed, r, 0.45, 0, true);
+    Pen open{b, 2, 2};
+    claspBook(open, r, 0.45, 1, false);
+    offer(b, 8, {429, 182}, 0.42, 2, 2);
+}
+
+void inner34(Library& lib) {
+    const Beats s = useBeats(18);
+    SymbolBuilder b(lib, innerName(34), s.total);
+    s.label(b);
+    closeUp(b, c::woodDeep, 0x1E1008);
+    {
+        Pen p{b};
+        p.rect({14, 404, 652, 62}, vertical(404, 466, c::woodLight, c::wood));
+        plainBooks(p, 14, 150, 404, 300, 2);
+        plainBooks(p, 560, 666, 404, 290, 6);
+    }
+    const Rect r{210, 84, 250, 320};
+    const double sc = 4.4;
+    const Point keyhole{r.right() - 18 * sc, r.y + r.h * 0.5};
+    const int in = s.from(2) + 6, sprung = s.from(2) + 9;
+    eachFrame(b, s.from(1), sprung, [&](Pen& p, double) { claspBook(p, r, sc, 0, p.first < sprung); });
+    {
+        auto key = b.place("", itemName(7), s.from(2), sprung);
+        key.key(s.from(2), 600, 110, 1.6).tweenTo(in, keyhole.x + 10, keyhole.y - 30, 1.6).tweenTo(sprung, keyhole.x + 10, keyhole.y - 30, 1.6, 0);
+    }
+    eachFrame(b, sprung + 1, s.to(2), [&](Pen& p, double t) { claspBook(p, r, sc, easeOut(t), false); });
+    {
+        Pen p{b, s.from(3), s.to(3)};
+        claspBook(p, r, sc, 1, false);
+    }
+    closeUpFrame(b);
+    dropZone(lib, b, "L1.R4.Hit34", keyhole, 130, s.from(1), s.to(1));
+    offer(b, 8, {r.x + r.w / 2, r.y + r.h / 2}, 1.9, s.from(3), s.to(3));
+}
+
+// ---------------------------------------------------------------- 35: the tin robot
+
+// The clockwork-style tin robot standing on `foot` (the middle of its feet): its chest bay empty
+// until `powered`, its eyes and antenna lit by `light`, the lid of its head raised by `lid`.
+void tinRobot(Pen& p, Point foot, double s, double light, bool powered, double lid) {
+    auto R = [&](double x0, double y0, double x1, double y1) { return Rect{foot.x + x0 * s, foot.y + y0 * s, (x1 - x0) * s, (y1 - y0) * s}; };
+    auto P = [&](double x, double y) { return Point{foot.x + x * s, foot.y + y * s}; };
+    const double rim = std::max(1.0, 1.6 * s);
+    const uint32_t tin = 0xB8342E, tinLight = 0xE05A4A, silver = 0xC8D0DC;
+    p.ellipse(oval(P(0, 0), 26 * s, 3 * s), solid(pal::black, 0.3));
+    // arms behind the body
+    p.rod({P(-18, -40), P(-27, -24)}, 0x8E98A8, 4 * s);
+    p.rod({P(18, -40), P(27, -24)}, 0x8E98A8, 4 * s);
+    p.circle(P(-27, -22), 4 * s, none(), solid(0x8E98A8), 2.5 * s);
+    p.circle(P(27, -22), 4 * s, none(), solid(0x8E98A8), 2.5 * s);
+    // legs and feet
+    for (double x : {-10.0, 10.0}) {
+        p.rect(R(x - 3, -15, x + 3, -6), solid(0x8E98A8), solid(c::outline), rim);
+        p.rrect(R(x - 7, -7, x + 7, 0), 2 * s, solid(c::ironLight), solid(c::outline), rim);
+    }
+    // the body with its rivets and the battery bay in its chest
+    p.rrect(R(-20, -46, 20, -14), 4 * s, vertical(foot.y - 46 * s, foot.y - 14 * s, tinLight, tin), solid(c::outline), rim);
+    for (double x : {-16.0, 16.0})
+        for (double y : {-42.0, -18.0}) p.circle(P(x, y), 1.3 * s, solid(silver));
+    const Rect bay = R(-11, -39, 11, -21);
+    p.rect(bay, solid(0x140C08), solid(c::ironDark), rim);
+    p.rect(R(-10, -32, -8, -28), solid(c::steel));
+    p.rect(R(8, -33, 10, -27), solid(c::steel));
+    if (powered) {
+        p.rrect(R(-8, -36, 8, -24), 1.5 * s, horizontal(bay.x, bay.right(), 0x2A2A30, 0x4A4A54), solid(c::outline), std::max(0.8, s));
+        p.rect(R(-8, -36, -4, -24), solid(0xE08A2A));
+    }
+    // neck, head, eyes and mouth
+    p.rect(R(-4, -50, 4, -46), solid(0x8E98A8), solid(c::outline), rim);
+    p.rrect(R(-16, -70, 16, -50), 3 * s, vertical(foot.y - 70 * s, foot.y - 50 * s, 0xE8EEF4, silver), solid(c::outline), rim);
+    for (double x : {-7.0, 7.0}) {
+        if (light > 0) glowSpot(p.b, P(x, -62), 9 * s * light, c::lamp, 0.7 * light, p.first, p.last);
+        p.circle(P(x, -62), 4 * s, solid(light > 0 ? mix(0x1A1E30, c::lamp, light) : 0x1A1E30), solid(c::outline), rim);
+    }
+    p.rect(R(-8, -56, 8, -53), solid(c::ironDark));
+    for (int i = -6; i <= 6; i += 3) p.line({P(i, -56), P(i, -53)}, silver, std::max(0.6, 0.6 * s));
+    // the lid of the head, hinged at its back edge, and the antenna on it
+    const double up = 16 * lid;
+    if (lid > 0) p.rect(R(-14, -71, 14, -69), solid(0x140C08));
+    p.rimmed({P(-17, -70 - up), P(17, -70 - up), P(17, -73 - up * 0.8), P(-17, -73 - up * 0.8)}, solid(0x8E98A8), rim);
+    p.line({P(0, -73 - up * 0.8), P(0, -82 - up * 0.8)}, c::ironDark, std::max(1.0, 1.2 * s));
+    p.circle(P(0, -83 - up * 0.8), 2.5 * s, solid(light > 0 ? mix(0x6A1A1A, 0xFF5A4A, light) : 0x6A1A1A), solid(c::outline), std::max(0.8, s));
+}
+
+void spot35(Library& lib) {
+    SymbolBuilder b(lib, spotName(35), 2);
+    b.label(1, "a1").label(2, "a2");
+    const Point foot{398, 300};
+    Pen off{b, 1, 1};
+    tinRobot(off, foot, 0.86, 0, false, 0);
+    Pen on{b, 2, 2};
+    tinRobot(on, foot, 0.86, 1, true, 1);
+    offer(b, 15, {398, 236}, 0.36, 2, 2);
+}
+
+void inner35(Library& lib) {
+    const Beats s = useBeats(18);
+    SymbolBuilder b(lib, innerName(35), s.total);
+    s.label(b);
+    closeUp(b, c::woodDeep, 0x1E1008);
+    {
+        Pen p{b};
+        p.rect({14, 400, 652, 66}, vertical(400, 466, c::woodLight, c::wood));
+        plainBooks(p, 14, 170, 400, 250, 4);
+        plainBooks(p, 520, 666, 400, 240, 1);
+    }
+    const Point foot{340, 404};
+    const double sc = 3.7;
+    const Point bay{foot.x, foot.y - 30 * sc};
+    const int in = s.from(2) + 6, lit = s.from(2) + 11;
+    eachFrame(b, s.from(1), in, [&](Pen& p, double) { tinRobot(p, foot, sc, 0, false, 0); });
+    {
+        auto cell = b.place("", itemName(14), s.from(2), in);
+        cell.key(s.from(2), 600, 110, 1.4).tweenTo(in, bay.x, bay.y, 1.1);
+    }
+    eachFrame(b, in + 1, lit, [&](Pen& p, double t) { tinRobot(p, foot, sc, t, true, 0); });
+    eachFrame(b, lit + 1, s.to(2), [&](Pen& p, double t) { tinRobot(p, foot, sc, 1, true, easeOut(t)); });
+    {
+        Pen p{b, s.from(3), s.to(3)};
+        tinRobot(p, foot, sc, 1, true, 1);
+    }
+    closeUpFrame(b);
+    dropZone(lib, b, "L1.R4.Hit35", bay, 130, s.from(1), s.to(1));
+    offer(b, 15, {foot.x, foot.y - 78 * sc}, 1.4, s.from(3), s.to(3));
+}
+
+}  // namespace
+
+void addLevel1Room4(Library& lib) {
+    spot27(lib);
+    inner27(lib);
+    zoomView(lib, 27);
+    spot28(lib);
+    inner28(lib);
+    zoomView(lib, 28);
+    spot29(lib);
+    inner29(lib);
+    zoomView(lib, 29);
+    spot30(lib);
+    inner30(lib);
+    zoomView(lib, 30);
+    spot31(lib);
+    inner31(lib);
+    zoomView(lib, 31);
+    spot32(lib);
+    inner32(lib);
+    zoomView(lib, 32);
+    spot33(lib);
+    inner33(lib);
+    zoomView(lib, 33);
+    spot34(lib);
+    inner34(lib);
+    zoomView(lib, 34);
+    spot35(lib);
+    inner35(lib);
+    zoomView(lib, 35);
+
+    SymbolBuilder b(lib, "L1.Room4");
+    Pen p{b};
+    drawBookshelfWall(p);
+    for (int z = 27; z <= 35; ++z) b.place("m" + std::to_string(z), zoomName(z));
+}
+
+}  // namespace vm

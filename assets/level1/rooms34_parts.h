@@ -1,0 +1,201 @@
+#pragma once
+// Small parts shared by the window wall (room 3) and the bookshelf wall (room 4): drawing a motion
+// frame by frame, the switch that stays on its close-up's timeline, brass plates for the locks
+// and the sea marks of the captain's box.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/level1/draw.h"
+
+namespace vm::art::study::parts {
+
+inline constexpr double kViewW = 680, kViewH = 480;  // the room area a close-up covers
+
+inline std::string zoomName(int z) { return "L1.Zoom" + std::to_string(z); }
+inline std::string spotName(int z) { return "L1.Spot" + std::to_string(z); }
+inline std::string innerName(int z) { return "L1.Inner" + std::to_string(z); }
+inline std::string itemName(int k) { return "L1.Item" + std::to_string(k); }
+
+// The stretches of a close-up's labels "a1".."a<n>": label k runs from from(k) to to(k).
+struct Beats {
+    std::vector<int> starts;
+    int total = 0;
+    int from(int k) const { return starts[size_t(k - 1)]; }
+    int to(int k) const { return k < int(starts.size()) ? starts[size_t(k)] - 1 : total; }
+    static Beats of(const std::vector<int>& lengths) {
+        Beats b;
+        int f = 1;
+        for (int n : lengths) {
+            b.starts.push_back(f);
+            f += n;
+        }
+        b.total = f - 1;
+        return b;
+    }
+    void label(SymbolBuilder& s) const {
+        for (size_t i = 0; i < starts.size(); ++i) s.label(starts[i], "a" + std::to_string(i + 1));
+    }
+};
+// Use and lock scenes: a1 waiting, a2 the animation, a3 the result.
+inline Beats useBeats(int animation = 16) { return Beats::of({3, animation, 3}); }
+// Sub-view scenes: a1 the closed prop, a2 the sub-view, a3 the opening, a4 the open prop.
+inline Beats subViewBeats(int animation = 18) { return Beats::of({3, 3, animation, 3}); }
+
+// The close-up's opaque ground over the whole room area, a pool of lamplight in the middle and
+// the dark wooden frame with its brass rim.
+inline void closeUp(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first = 1, int last = 0) {
+    Pen p{b, first, last};
+    p.rect({0, 0, kViewW, kViewH}, vertical(0, kViewH, top, bottom));
+    for (int i = 0; i < 6; ++i) p.ellipse(oval({340, 250}, 330 - i * 40.0, 220 - i * 26.0), solid(col::lamp, 0.025));
+}
+// The frame drawn over the close-up's own shapes (its children still draw above it).
+inline void closeUpFrame(SymbolBuilder& b, int first = 1, int last = 0) {
+    Pen p{b, first, last};
+    const double t = 14;
+    p.rect({0, 0, kViewW, t}, solid(col::woodDeep));
+    p.rect({0, kViewH - t, kViewW, t}, solid(col::woodDeep));
+    p.rect({0, 0, t, kViewH}, solid(col::woodDeep));
+    p.rect({kViewW - t, 0, t, kViewH}, solid(col::woodDeep));
+    p.rect({t, t, kViewW - 2 * t, kViewH - 2 * t}, none(), solid(col::brassDark), 3);
+    p.rect({t + 4, t + 4, kViewW - 2 * t - 8, kViewH - 2 * t - 8}, none(), solid(pal::black, 0.25), 4);
+}
+
+// The drop area `hitMc`: a faint warm glow `size` across centred on c, so the player sees where
+// the item goes; every point of it is drawn.
+inline void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symbol, Point c, double size, int first,
+                     int last) {
+    {
+        SymbolBuilder h(lib, symbol);
+        Pen p{h};
+        const double r = size / 2;
+        for (int i = 0; i < 5; ++i) p.circle({0, 0}, r * (1 - i * 0.12), solid(col::lamp, 0.035));
+        p.circle({0, 0}, r * 0.62, none(), solid(col::lamp, 0.22), 2);
+    }
+    inner.place("hitMc", symbol, first, last).at(c.x, c.y);
+}
+
+// Item k's picture as the pick-up obj<k>_0, centred on c.
+inline PlacementBuilder offer(SymbolBuilder& b, int k, Point c, double scale, int first = 1, int last = 0) {
+    return b.place("obj" + std::to_string(k) + "_0", itemName(k), first, last).at(c.x, c.y).scale(scale);
+}
+
+// The zoom view "L1.Zoom<z>": the spot picture m<z>_2 on "a1", the close-up m<z>_1 on "a2".
+inline void zoomView(Library& lib, int z) {
+    SymbolBuilder b(lib, zoomName(z), 2);
+    b.label(1, "a1").label(2, "a2");
+    b.place("m" + std::to_string(z) + "_2", spotName(z), 1, 1);
+    b.place("m" + std::to_string(z) + "_1", innerName(z), 2, 2);
+}
+
+// Softly stopping and softly starting progress for t in 0..1.
+inline double easeOut(double t) { return 1 - std::pow(1 - t, 3); }
+inline double easeInOut(double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }
+
+// Draws frames first..last one at a time; draw(pen, t) gets t from 0 on `first` to 1 on `last`.
+inline void eachFrame(SymbolBuilder& b, int first, int last, const std::function<void(Pen&, double)>& draw) {
+    for (int f = first; f <= last; ++f) {
+        Pen p{b, f, f};
+        draw(p, last > first ? double(f - first) / (last - first) : 1.0);
+    }
+}
+
+// Moves a placement from (x0, y0) on frame `from` to (x1, y1) on frame `to`, easing out.
+inline void easeSlide(PlacementBuilder& pl, int from, int to, double x0, double y0, double x1, double y1, double scale = 1) {
+    pl.key(from, x0, y0, scale);
+    const int steps = std::max(1, std::min(6, to - from));
+    for (int i = 1; i <= steps; ++i) {
+        int f = from + (to - from) * i / steps;
+        double e = easeOut(double(f - from) / (to - from));
+        pl.tweenTo(f, x0 + (x1 - x0) * e, y0 + (y1 - y0) * e, scale);
+    }
+}
+
+// Poses a placement on every frame from `from` to `to` at where(t), t from 0 to 1, so that it
+// moves in step with shapes drawn frame by frame.
+inline void followEachFrame(PlacementBuilder& pl, int from, int to, const std::function<Point(double)>& where,
+                            double scale = 1) {
+    for (int f = from; f <= to; ++f) {
+        Point q = where(to > from ? double(f - from) / (to - from) : 1.0);
+        pl.key(f, q.x, q.y, scale);
+    }
+}
+
+// A one-frame symbol drawn by `draw`; returns its name.
+inline std::string drawnSymbol(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw) {
+    SymbolBuilder s(lib, name);
+    Pen p{s};
+    draw(p);
+    return name;
+}
+
+// The switch `clickmc` of a sub-view: drawn in place on frames 1..lastShown and kept on the
+// timeline to the end, parked far off the stage, so that stepping back to "a1" finds the very
+// clip its handler was given.
+inline void switchOnTimeline(SymbolBuilder& b, const std::string& symbol, int lastShown, int total) {
+    auto pl = b.place("clickmc", symbol, 1, total).at(0, 0);
+    if (lastShown < total) pl.key(lastShown + 1, -3000, 0);
+}
+
+// A brass lock plate over r with a screw in each corner.
+inline void lockPlate(Pen& p, Rect r) {
+    p.rrect({r.x + 6, r.y + 10, r.w, r.h}, 18, solid(pal::black, 0.35));
+    p.rrect(r, 18, vertical(r.y, r.bottom(), col::brassLight, col::brassDark), solid(col::outline), 3);
+    p.rrect({r.x + 12, r.y + 12, r.w - 24, r.h - 24}, 12, none(), solid(col::brassDark, 0.8), 2);
+    for (Point s : {Point{r.x + 24, r.y + 24}, Point{r.right() - 24, r.y + 24}, Point{r.x + 24, r.bottom() - 24},
+                    Point{r.right() - 24, r.bottom() - 24}}) {
+        p.circle(s, 7, solid(col::brass), solid(col::outline), 1.5);
+        p.line({{s.x - 4, s.y - 4}, {s.x + 4, s.y + 4}}, col::brassDark, 1.5);
+    }
+}
+
+// A door or lid over r hinged on its left edge, opened by `open` (0 shut .. 1 swung well past
+// square): its free edge crosses over the hinge and grows as it comes nearer the eye; past the
+// hinge the panel shows its back.
+inline void swingLeft(Pen& p, Rect r, double open, Paint front, Paint back, double rim = 2.5) {
+    const double th = open * 1.95, xf = r.x + r.w * std::cos(th), dy = r.h * 0.06 * std::sin(th);
+    p.rimmed({{r.x, r.y}, {xf, r.y - dy}, {xf, r.bottom() + dy}, {r.x, r.bottom()}}, std::cos(th) > 0 ? front : back, rim);
+}
+// The same hinged on its right edge.
+inline void swingRight(Pen& p, Rect r, double open, Paint front, Paint back, double rim = 2.5) {
+    const double th = open * 1.95, xf = r.right() - r.w * std::cos(th), dy = r.h * 0.06 * std::sin(th);
+    p.rimmed({{r.right(), r.y}, {xf, r.y - dy}, {xf, r.bottom() + dy}, {r.right(), r.bottom()}}, std::cos(th) > 0 ? front : back,
+             rim);
+}
+
+// The outline of a cog wheel around c, turned by phase degrees.
+inline std::vector<Point> cogPoints(Point c, double outer, double inner, int teeth, double phase = 0) {
+    std::vector<Point> pts;
+    const double step = 2 * 3.14159265358979323846 / teeth;
+    for (int i = 0; i < teeth; ++i) {
+        double a0 = i * step + phase * 3.14159265358979323846 / 180;
+        auto at = [&](double a, double r) { return Point{c.x + r * std::cos(a), c.y + r * std::sin(a)}; };
+        pts.push_back(at(a0, inner));
+        pts.push_back(at(a0 + step * 0.15, outer));
+        pts.push_back(at(a0 + step * 0.45, outer));
+        pts.push_back(at(a0 + step * 0.6, inner));
+    }
+    return pts;
+}
+// A brass cog with its hub, turned by phase degrees.
+inline void cog(Pen& p, Point c, double r, int teeth, double phase, uint32_t light = col::brassLight, uint32_t dark = col::brassDark) {
+    p.rimmed(cogPoints(c, r, r * 0.8, teeth, phase), vertical(c.y - r, c.y + r, light, dark), std::max(1.0, r * 0.06));
+    p.circle(c, r * 0.55, none(), solid(dark), std::max(1.0, r * 0.08));
+    for (int i = 0; i < 3; ++i) {
+        double a = (phase + i * 120) * 3.14159265358979323846 / 180;
+        p.line({c, {c.x + r * 0.55 * std::cos(a), c.y + r * 0.55 * std::sin(a)}}, dark, std::max(1.0, r * 0.1));
+    }
+    p.circle(c, r * 0.16, solid(col::ironDark), solid(col::outline), std::max(1.0, r * 0.04));
+}
+
+// A twinkle: something small and bright catching the light.
+inline void glint(Pen& p, Point c, double r) {
+    p.b.shape(Shape::polygon({{c.x, c.y - r}, {c.x + r * 0.22, c.y - r * 0.22}, {c.x + r, c.y}, {c.x + r * 0.22, c.y + r * 0.22},
+                              {c.x, c.y + r}, {c.x - r * 0.22, c.y + r * 0.22}, {c.x - r, c.y}, {c.x - r * 0.22, c.y - r * 0.22}},
+                             solid(pal::white, 0.9)),
+              p.first, p.last);
+}
+
+}  // namespace vm::art::study::parts
