@@ -3,7 +3,8 @@
 // and its spot picture and close-up, the labels of each close-up's scene, the drop areas, the
 // items offered, the switches and the puzzle pieces, where they lie and that taps reach them.
 //
-// With VM_SCREENSHOT_DIR set, the rooms and a puzzle close-up are also written there as PNG.
+// With VM_SCREENSHOT_DIR set, the two walls and a puzzle close-up, as the game shows them, are
+// also written there as PNG.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "assets/level1/items.h"
 #include "assets/level1/locks.h"
 #include "assets/level1/rooms.h"
+#include "assets/level_frame.h"
 #include "platform/display/stage.h"
 #include "platform/render/png.h"
 #include "platform/render/scene_renderer.h"
@@ -420,7 +422,6 @@ TEST(Level1Rooms34, CluesInTheseRoomsTellLocksThatExist) {
 // over much of the spot's box.
 TEST(Level1Rooms34, EverySpotShowsInTheRenderedRoom) {
     const Library& lib = roomsLibrary();
-    const char* dir = std::getenv("VM_SCREENSHOT_DIR");
     for (const RoomRange& r : kRooms) {
         SCOPED_TRACE("room " + str(r.room));
         Stage stage;
@@ -430,9 +431,6 @@ TEST(Level1Rooms34, EverySpotShowsInTheRenderedRoom) {
         renderStage(stage, with, 1, 1);
         ASSERT_EQ(with.width(), 800);
         ASSERT_EQ(with.height(), 480);
-        if (dir) {
-            EXPECT_TRUE(writePng(with, std::string(dir) + "/level1-room" + str(r.room) + ".png"));
-        }
         for (int z = r.first; z <= r.last; ++z) {
             Clip m = room.child("m" + str(z));
             Rect b = m.stageBounds();
@@ -447,18 +445,83 @@ TEST(Level1Rooms34, EverySpotShowsInTheRenderedRoom) {
             EXPECT_GT(changed, total / 4) << "m" << z << " hardly shows";
         }
     }
-    if (!dir) return;
-    // A puzzle close-up: the keypad of the desk drawer.
+}
+
+// The whole level clip over these walls, as the game shows it.
+struct LevelView {
+    Library lib;
     Stage stage;
-    Clip room = stage.setRoot(*lib.symbol("L1.Room3"));
+    Clip level;
+    LevelView() {
+        addLevel1Items(lib);
+        addLevel1Pages(lib);
+        for (auto add : {addLevel1Room1, addLevel1Room2, addLevel1Room3, addLevel1Room4}) add(lib);
+        art::LevelArtSpec spec;
+        spec.symbol = "Level1Clip";
+        spec.rooms = {""};
+        spec.items = {""};
+        for (int r = 1; r <= 4; ++r) spec.rooms.push_back("L1.Room" + str(r));
+        for (int n = 1; n <= 22; ++n) spec.items.push_back("L1.Item" + str(n));
+        spec.itemNames = level1ItemNames();
+        spec.changedItems = {10};
+        spec.changedPictures = {"L1.Item10.open"};
+        spec.windowPages = {"", "L1.Page1", "L1.Page2"};
+        art::defineLevelClip(lib, spec);
+        level = stage.setRoot(*lib.symbol("Level1Clip"));
+    }
+    // Room r with its HUD at rest: no window page, the buttons the level shows in a room.
+    Clip room(int r) {
+        level.gotoAndStop("a" + str(r));
+        for (int i = 0; i < level.numChildren(); ++i) level.childAt(i).stop();
+        level.child("IN_WIN_PAN").gotoAndStop("empty");
+        level.child("DownBtn").setVisible(false);
+        level.child("RightBtn").setVisible(r < 4);
+        level.child("LeftBtn").setVisible(r > 1);
+        Clip room = level.child("Clip" + str(r));
+        for (int i = 0; i < room.numChildren(); ++i) room.childAt(i).stop();
+        return room;
+    }
+    void write(const std::string& file) {
+        const char* dir = std::getenv("VM_SCREENSHOT_DIR");
+        if (!dir) return;
+        Image pic;
+        renderStage(stage, pic, 1, 1);
+        EXPECT_TRUE(writePng(pic, std::string(dir) + "/" + file));
+    }
+};
+
+// In the game the HUD and the inventory panel lie over the room: no spot may hide under them.
+// With VM_SCREENSHOT_DIR set, the two walls and a puzzle are written there.
+TEST(Level1Rooms34, EverySpotTakesATapThroughTheHud) {
+    LevelView v;
+    for (const RoomRange& r : kRooms) {
+        SCOPED_TRACE("room " + str(r.room));
+        Clip room = v.room(r.room);
+        ASSERT_TRUE(room);
+        for (int z = r.first; z <= r.last; ++z) {
+            Clip m = room.child("m" + str(z));
+            bool lands = false;
+            for (Clip h = v.stage.hitTest(m.stageBounds().centre()); h; h = h.parent()) lands = lands || h == m;
+            EXPECT_TRUE(lands) << "a tap on m" << z << " lands on the HUD or the panel";
+        }
+        v.write("level1-room" + str(r.room) + ".png");
+    }
+    // A puzzle close up as the player meets it: the desk drawer's keypad, with the Down button.
+    Clip room = v.room(3);
     Clip z = room.child("m21");
     z.gotoAndStop(2);
     room.raiseToTop(z);
-    Clip in = z.child("m21_1");
-    in.gotoAndStop("a2");
-    Image pic;
-    renderStage(stage, pic, 1, 1);
-    EXPECT_TRUE(writePng(pic, std::string(dir) + "/level1-puzzle.png"));
+    z.child("m21_1").gotoAndStop("a2");
+    v.level.child("DownBtn").setVisible(true);
+    v.level.child("RightBtn").setVisible(false);
+    v.level.child("LeftBtn").setVisible(false);
+    for (int i = 1; i <= 6; ++i) {
+        Clip pad = z.child("m21_1").child("c" + str(i));
+        bool lands = false;
+        for (Clip h = v.stage.hitTest(pad.stageBounds().centre()); h; h = h.parent()) lands = lands || h == pad;
+        EXPECT_TRUE(lands) << "c" << i << " is covered in the game";
+    }
+    v.write("level1-puzzle.png");
 }
 
 }  // namespace
