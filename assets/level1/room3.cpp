@@ -366,7 +366,7 @@ void inner20(Library& lib) {
         cabinet(p, body, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 11, {340, 280}, 2.6, s.from(4), s.to(4));
+    offer(b, 11, {340, 262}, 2.4, s.from(4), s.to(4));
 }
 
 

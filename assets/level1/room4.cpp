@@ -142,18 +142,18 @@ void inner27(Library& lib) {
     {
         Pen p{b};
         p.rect({14, 410, 652, 56}, vertical(410, 466, c::woodLight, c::wood));
-        plainBooks(p, 480, 666, 410, 220, 3);
-        plainBooks(p, 14, 190, 410, 230, 5);
+        plainBooks(p, 400, 666, 410, 220, 3);
+        plainBooks(p, 14, 110, 410, 230, 5);
     }
-    const Point base{340, 410};
+    const Point base{250, 410};
     const double sc = 3.0;
-    const Point slot{340, base.y - 80 * sc - 17 * sc - 5 * sc};
+    const Point slot{base.x, base.y - 80 * sc - 17 * sc - 5 * sc};
     const int in = s.from(2) + 6, lit = s.from(2) + 11;
     eachFrame(b, s.from(1), s.from(2) + 6, [&](Pen& p, double) { lighthouseBox(p, base, sc, 0, 0); });
     // a2: the coin drops in the slot; the lantern lights and the door swings open
     {
         auto coin = b.place("", itemName(17), s.from(2), in);
-        coin.key(s.from(2), 580, 200, 1.4).tweenTo(in - 2, slot.x, slot.y - 30, 1.2).tweenTo(in, slot.x, slot.y, 0.6, 0);
+        coin.key(s.from(2), 560, 120, 1.4).tweenTo(in - 2, slot.x, slot.y - 30, 1.2).tweenTo(in, slot.x, slot.y, 0.6, 0);
     }
     eachFrame(b, in + 1, lit, [&](Pen& p, double t) { lighthouseBox(p, base, sc, t, 0); });
     eachFrame(b, lit + 1, s.to(2), [&](Pen& p, double t) { lighthouseBox(p, base, sc, 1, easeOut(t)); });
@@ -246,7 +246,7 @@ void inner28(Library& lib) {
         cupboard(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 2, {340, 326}, 1.8, s.from(4), s.to(4));
+    offer(b, 2, {250, 200}, 1.8, s.from(4), s.to(4));
 }
 
 // ---------------------------------------------------------------- 29: the sea chest
@@ -517,7 +517,7 @@ void inner31(Library& lib) {
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140, s.from(2), s.to(2));
-    offer(b, 17, {450, 396}, 1.2, s.from(4), s.to(4));
+    offer(b, 17, {454, 384}, 1.0, s.from(4), s.to(4));
 }
 
 // ---------------------------------------------------------------- 32: the six books

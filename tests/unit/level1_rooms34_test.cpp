@@ -33,6 +33,63 @@ const Library& roomsLibrary() {
     return lib;
 }
 
+std::string str(int n) { return std::to_string(n); }
+
+// The whole level clip over these walls, as the game shows it.
+struct LevelView {
+    Library lib;
+    Stage stage;
+    Clip level;
+    LevelView() {
+        addLevel1Items(lib);
+        addLevel1Pages(lib);
+        for (auto add : {addLevel1Room1, addLevel1Room2, addLevel1Room3, addLevel1Room4}) add(lib);
+        art::LevelArtSpec spec;
+        spec.symbol = "Level1Clip";
+        spec.rooms = {""};
+        spec.items = {""};
+        for (int r = 1; r <= 4; ++r) spec.rooms.push_back("L1.Room" + str(r));
+        for (int n = 1; n <= 22; ++n) spec.items.push_back("L1.Item" + str(n));
+        spec.itemNames = level1ItemNames();
+        spec.changedItems = {10};
+        spec.changedPictures = {"L1.Item10.open"};
+        spec.windowPages = {"", "L1.Page1", "L1.Page2"};
+        art::defineLevelClip(lib, spec);
+        level = stage.setRoot(*lib.symbol("Level1Clip"));
+    }
+    // Room r with its HUD at rest: no window page, the buttons the level shows in a room.
+    Clip room(int r) {
+        level.gotoAndStop("a" + str(r));
+        for (int i = 0; i < level.numChildren(); ++i) level.childAt(i).stop();
+        level.child("IN_WIN_PAN").gotoAndStop("empty");
+        level.child("DownBtn").setVisible(false);
+        level.child("RightBtn").setVisible(r < 4);
+        level.child("LeftBtn").setVisible(r > 1);
+        Clip room = level.child("Clip" + str(r));
+        for (int i = 0; i < room.numChildren(); ++i) room.childAt(i).stop();
+        return room;
+    }
+    void write(const std::string& file) {
+        const char* dir = std::getenv("VM_SCREENSHOT_DIR");
+        if (!dir) return;
+        Image pic;
+        renderStage(stage, pic, 1, 1);
+        EXPECT_TRUE(writePng(pic, std::string(dir) + "/" + file));
+    }
+};
+
+// Where the Down button stands over an open zoom view: nothing to tap may lie under it.
+Rect downButton() {
+    static const Rect r = [] {
+        LevelView v;
+        v.room(3);
+        return v.level.child("DownBtn").stageBounds();
+    }();
+    return r;
+}
+// Below this the banner advert may lie.
+constexpr double kBannerTop = 420;
+
 // The scene patterns of the close-ups, by the labels their scripts move between.
 enum class Scene { OpenPickup, Use, Lock, SubView, SubViewDrop };
 
@@ -79,8 +136,6 @@ const std::vector<ZoomRow> kZooms = {
     {34, 4, Scene::Use, 8, "a1", 8, 0, 0, 0},
     {35, 4, Scene::Use, 15, "a1", 15, 0, 0, 0},
 };
-
-std::string str(int n) { return std::to_string(n); }
 
 struct Rooms34 : ::testing::TestWithParam<ZoomRow> {
     const Library& lib = roomsLibrary();
@@ -173,7 +228,7 @@ TEST_P(Rooms34, SpotPictureHasItsStatesAndTheItemLyingInIt) {
         // Clear of the panel, the HUD along the top and the Down button's row.
         EXPECT_LT(b.right(), 660);
         EXPECT_GE(b.y, 70);
-        EXPECT_LE(b.bottom(), 420);
+        EXPECT_LE(b.bottom(), kBannerTop);
         if (row.spotItem) {
             Clip item = spot.find(obj);
             if (f == 2) {
@@ -261,8 +316,8 @@ TEST_P(Rooms34, ItemIsDroppedOnADrawnAreaOnItsLabelOnly) {
         EXPECT_GE(b.h, 100);
         EXPECT_GE(b.x, 14);
         EXPECT_LE(b.right(), 666);
-        // Clear of the Down button.
-        EXPECT_FALSE(b.intersects({312, 412, 56, 56}));
+        EXPECT_LE(b.bottom(), kBannerTop);
+        EXPECT_FALSE(b.intersects(downButton())) << "under the Down button";
     }
 }
 
@@ -290,11 +345,12 @@ TEST_P(Rooms34, RewardIsOfferedOnTheEndSceneOnlyAndTakesATap) {
         }
         ASSERT_TRUE(item) << "no " << obj;
         EXPECT_EQ(item.symbol()->name, "L1.Item" + str(row.offer));
-        Point c = item.stageBounds().centre();
-        EXPECT_TRUE(tapLandsOn(c, item)) << "something covers " << obj;
-        EXPECT_LT(c.x, 660);
-        EXPECT_GT(c.y, 60);
-        EXPECT_LT(c.y, 412);
+        Rect b = item.stageBounds();
+        EXPECT_TRUE(tapLandsOn(b.centre(), item)) << "something covers " << obj;
+        EXPECT_LT(b.right(), 666);
+        EXPECT_GT(b.y, 40);
+        EXPECT_LE(b.bottom(), kBannerTop);
+        EXPECT_FALSE(b.intersects(downButton())) << obj << " under the Down button";
     }
 }
 
@@ -313,6 +369,7 @@ TEST_P(Rooms34, SubViewSwitchTakesTapsOnA1AndStaysTheSameClip) {
     EXPECT_GE(b.w, 40);
     EXPECT_GE(b.h, 40);
     EXPECT_LT(b.right(), 666);
+    EXPECT_FALSE(b.intersects(downButton())) << "under the Down button";
     // The script keeps the clip it was handed on a1; back from the sub-view it must be that one.
     in.gotoAndStop("a2");
     EXPECT_FALSE(click.stageBounds().intersects({0, 0, 800, 480})) << "clickmc lingers over the sub-view";
@@ -346,7 +403,8 @@ TEST_P(Rooms34, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
         EXPECT_GE(b.x, 14);
         EXPECT_LE(b.right(), 666);
         EXPECT_GE(b.y, 60);
-        EXPECT_LE(b.bottom(), 412);
+        EXPECT_LE(b.bottom(), kBannerTop);
+        EXPECT_FALSE(b.intersects(downButton())) << "under the Down button";
         for (const Rect& o : seen) EXPECT_FALSE(b.intersects(o)) << "overlaps another piece";
         seen.push_back(b);
     }
@@ -446,49 +504,6 @@ TEST(Level1Rooms34, EverySpotShowsInTheRenderedRoom) {
         }
     }
 }
-
-// The whole level clip over these walls, as the game shows it.
-struct LevelView {
-    Library lib;
-    Stage stage;
-    Clip level;
-    LevelView() {
-        addLevel1Items(lib);
-        addLevel1Pages(lib);
-        for (auto add : {addLevel1Room1, addLevel1Room2, addLevel1Room3, addLevel1Room4}) add(lib);
-        art::LevelArtSpec spec;
-        spec.symbol = "Level1Clip";
-        spec.rooms = {""};
-        spec.items = {""};
-        for (int r = 1; r <= 4; ++r) spec.rooms.push_back("L1.Room" + str(r));
-        for (int n = 1; n <= 22; ++n) spec.items.push_back("L1.Item" + str(n));
-        spec.itemNames = level1ItemNames();
-        spec.changedItems = {10};
-        spec.changedPictures = {"L1.Item10.open"};
-        spec.windowPages = {"", "L1.Page1", "L1.Page2"};
-        art::defineLevelClip(lib, spec);
-        level = stage.setRoot(*lib.symbol("Level1Clip"));
-    }
-    // Room r with its HUD at rest: no window page, the buttons the level shows in a room.
-    Clip room(int r) {
-        level.gotoAndStop("a" + str(r));
-        for (int i = 0; i < level.numChildren(); ++i) level.childAt(i).stop();
-        level.child("IN_WIN_PAN").gotoAndStop("empty");
-        level.child("DownBtn").setVisible(false);
-        level.child("RightBtn").setVisible(r < 4);
-        level.child("LeftBtn").setVisible(r > 1);
-        Clip room = level.child("Clip" + str(r));
-        for (int i = 0; i < room.numChildren(); ++i) room.childAt(i).stop();
-        return room;
-    }
-    void write(const std::string& file) {
-        const char* dir = std::getenv("VM_SCREENSHOT_DIR");
-        if (!dir) return;
-        Image pic;
-        renderStage(stage, pic, 1, 1);
-        EXPECT_TRUE(writePng(pic, std::string(dir) + "/" + file));
-    }
-};
 
 // In the game the HUD and the inventory panel lie over the room: no spot may hide under them.
 // With VM_SCREENSHOT_DIR set, the two walls and a puzzle are written there.
