@@ -42,18 +42,6 @@ void offer(SymbolBuilder& b, int item, Point c, double scale, int first, int las
 // Rect around a centre.
 Rect around(Point c, double w, double h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
 
-// Little music notes rising from `from`, t 0..1.
-void notes(Pen& p, Point from, double t) {
-    for (int i = 0; i < 3; ++i) {
-        double k = std::fmod(t * 1.5 + i * 0.33, 1.0);
-        Point q{from.x + std::sin(k * 6 + i) * 24 + i * 30, from.y - k * 110};
-        double a = 1 - k;
-        p.ellipse(oval(q, 8, 6), solid(c::lamp, a));
-        p.line({{q.x + 7, q.y}, {q.x + 7, q.y - 26}}, c::lamp, 2.5, a);
-        if (i != 1) p.line({{q.x + 7, q.y - 26}, {q.x + 16, q.y - 18}}, c::lamp, 2.5, a);
-    }
-}
-
 // Sparks around c, t 0..1.
 void sparks(Pen& p, Point c, double t) {
     for (int i = 0; i < 8; ++i) {
@@ -202,17 +190,17 @@ void addZoom11(Library& lib) {
         SymbolBuilder b(lib, "L1.Spot11", 2);
         b.label(1, "a1").label(2, "a2");
         Pen p{b};
-        p.rrect({186, 150, 62, 72}, 5, vertical(150, 222, c::woodLight, c::woodDark), solid(c::outline), 2);
-        p.rect({198, 160, 38, 6}, solid(0x0A0604), solid(c::brassDark), 1.5);
+        p.rrect({186, 136, 62, 72}, 5, vertical(136, 208, c::woodLight, c::woodDark), solid(c::outline), 2);
+        p.rect({198, 146, 38, 6}, solid(0x0A0604), solid(c::brassDark), 1.5);
         Pen a{b, 1, 1};
-        a.rect({192, 174, 50, 42}, vertical(174, 216, c::wood, c::woodDark), solid(c::woodDeep), 1.5);
-        a.ellipse(oval({217, 200}, 4, 6), solid(c::brass), solid(c::outline), 1);
+        a.rect({192, 160, 50, 42}, vertical(160, 202, c::wood, c::woodDark), solid(c::woodDeep), 1.5);
+        a.ellipse(oval({217, 186}, 4, 6), solid(c::brass), solid(c::outline), 1);
         Pen o{b, 2, 2};
-        o.rect({192, 174, 50, 42}, solid(0x1A100A));
-        o.rect({198, 180, 36, 26}, solid(c::paper), solid(c::outline), 1);
-        o.circle({209, 193}, 5, solid(0xE0A010));
-        o.circle({223, 193}, 5, solid(0x2E9A4A));
-        o.poly({{192, 216}, {242, 216}, {246, 230}, {188, 230}}, vertical(216, 230, c::wood, c::woodDark), solid(c::outline), 1.5);
+        o.rect({192, 160, 50, 42}, solid(0x1A100A));
+        o.rect({198, 166, 36, 26}, solid(c::paper), solid(c::outline), 1);
+        o.circle({209, 179}, 5, solid(0xE0A010));
+        o.circle({223, 179}, 5, solid(0x2E9A4A));
+        o.poly({{192, 202}, {242, 202}, {246, 216}, {188, 216}}, vertical(202, 216, c::wood, c::woodDark), solid(c::outline), 1.5);
     }
     const Frames s = useFrames(18);
     SymbolBuilder b(lib, "L1.Inner11", s.total);
@@ -325,7 +313,9 @@ void addZoom12(Library& lib) {
             q.line({{305 + i * 26.0, 216}, {319 + i * 26.0, 216}}, c::outline, 2);
         }
     });
-    b.place("clickmc", "L1.Z12.Lock", s.at(1), s.end(1));
+    // One clip over the whole timeline, parked out of sight after a1: the script keeps the clip it
+    // finds when the view opens, and the player comes back to it from the sub-view.
+    b.place("clickmc", "L1.Z12.Lock").at(0, 0).key(s.at(2), 0, 3000);
     // a2: the lock close, its three wheels are the dials
     {
         Pen q{b, s.at(2), s.end(2)};
@@ -447,7 +437,9 @@ void addZoom13(Library& lib) {
         radioCabinet(q, big, false, 0.3);
     }
     defineArt(lib, "L1.Z13.Knob", [&](Pen& q) { radioKnob(q, spindle, big.w * 0.075, -40); });
-    b.place("clickmc", "L1.Z13.Knob", s.at(3), s.end(3));
+    // One clip over the whole timeline (the script finds it when the view opens), shown only on
+    // the switch view a3.
+    b.place("clickmc", "L1.Z13.Knob").at(0, 3000).key(s.at(3), 0, 0).key(s.at(4), 0, 3000);
     // a4: the knob turns, the dial lights and beeps out the order of the clock's two pads
     const int lit = s.at(4) + 6, fade = s.end(4) - 6;
     each(b, s.at(4), s.total, [&](Pen& q, double) {
@@ -581,7 +573,7 @@ void addZoom15(Library& lib) {
         q.rect({436, 190, 70, 150}, solid(c::lamp, 0.01));
         leverArm(q, pivot, 0);
     });
-    b.place("clickmc", "L1.Z15.Lever", s.at(3), s.end(3));
+    b.place("clickmc", "L1.Z15.Lever").at(0, 3000).key(s.at(3), 0, 0).key(s.at(4), 0, 3000);
     const int up = s.at(4) + 5, lit = s.at(4) + 10;
     each(b, s.at(4), s.total, [&](Pen& q, double) {
         int f = q.first;
@@ -769,12 +761,6 @@ void consoleTable(Pen& p) {
     p.rect({92, 308, 150, 18}, vertical(308, 326, c::wood, c::woodDark), solid(c::outline), 1.5);
     p.circle({167, 317}, 3, solid(c::brass));
     for (double x : {94.0, 232.0}) p.rect({x, 326, 8, 74}, solid(c::woodDark), solid(c::outline), 1.5);
-}
-
-void coatHooks(Pen& p) {
-    // A row of hooks by the door with a coat and a scarf hung on them.
-    p.rect({560, 232, 36, 8}, solid(c::woodDark), solid(c::outline), 1.5);
-    p.poly({{566, 240}, {590, 240}, {600, 330}, {556, 330}}, vertical(240, 330, 0x3A4A6A, 0x1E2A44), solid(c::outline), 1.5);
 }
 
 }  // namespace
