@@ -709,7 +709,7 @@ void crankAt(Pen& p, Point socket, double deg) {
 }
 
 void addZoom17(Library& lib) {
-    const Rect roomHatch{448, 238, 54, 48};
+    const Rect roomHatch{446, 232, 62, 56};
     {
         SymbolBuilder b(lib, "L1.Spot17", 2);
         b.label(1, "a1").label(2, "a2");
@@ -778,7 +778,7 @@ void addLevel1Room2(Library& lib) {
     defineZoom(lib, 11, true);
     defineZoom(lib, 12, true);
     defineZoom(lib, 13, true);
-    defineZoom(lib, 14, false, [](Pen& p) { engraving(p, {102, 104, 48, 34}); });
+    defineZoom(lib, 14, false, [](Pen& p) { engraving(p, {100, 100, 64, 42}); });
     defineZoom(lib, 15, true);
     defineZoom(lib, 16, true);
     defineZoom(lib, 17, true);
