@@ -131,7 +131,10 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
             for (int c : spec.changedItems) changed = changed || c == n;
             std::string tileName = "md" + std::to_string(n);
             if (changed) {
-                auto pl = b.place(tileName, p + "Tile" + std::to_string(n) + ".hit1").alpha(n == 1 ? 1 : 0);
+                // md<n> holds hit1, as the tile does, so the changed look is set the same way.
+                std::string drag = p + "Tile" + std::to_string(n) + ".drag";
+                SymbolBuilder(lib, drag).place("hit1", p + "Tile" + std::to_string(n) + ".hit1");
+                auto pl = b.place(tileName, drag).alpha(n == 1 ? 1 : 0);
                 if (n > 1) pl.key(n, 0, 0, 1, 1);
                 if (n < items) pl.key(n + 1, 0, 0, 1, 0);
             } else {
