@@ -320,7 +320,7 @@ void spot20(Library& lib) {
 }
 
 void inner20(Library& lib) {
-    const Beats s = subViewBeats(16);
+    const Beats s = subViewBeats(18);
     SymbolBuilder b(lib, innerName(20), s.total);
     s.label(b);
     closeUp(b, c::wallLight, c::wallDark);
