@@ -127,7 +127,7 @@ void clockSpot(Pen& p, int state) {
 void strongboxSpot(Pen& p, int state) {
     // Zoom view 4: an iron strongbox on the floor with three glyph buttons on its front.
     if (state == 2) {
-        p.poly({{508, 322}, {622, 322}, {610, 282}, {520, 282}}, vertical(282, 322, c::ironLight, c::iron), solid(c::outline), 2);
+        p.poly({{508, 322}, {622, 322}, {612, 292}, {518, 292}}, vertical(292, 322, c::ironLight, c::iron), solid(c::outline), 2);
         p.rect({512, 318, 106, 14}, solid(0x15110E));
     }
     p.rect({506, 326, 118, 78}, vertical(326, 404, c::ironLight, c::ironDark), solid(c::outline), 2.5);
@@ -140,9 +140,12 @@ void strongboxSpot(Pen& p, int state) {
     for (int i = 0; i < 3; ++i) drawPadFace(p, pads[size_t(i)], {xs[i], 361}, 20);
 }
 
-void lampSpot(Pen& p, int state) {
+void lampSpot(Pen& pen, int state) {
+    Pen p = pen.at(0, -12);
     // Zoom view 8: a gas lamp on its wall bracket; a seized nut caps the valve on its arm until
     // it is undone.
+    // The lamp's faint halo on the wallpaper takes the taps between its parts.
+    p.ellipse({520, 170, 86, 118}, solid(c::lamp, 0.07));
     p.rrect({530, 238, 24, 52}, 8, vertical(238, 290, c::brass, c::brassDark), solid(c::outline), 1.5);
     p.line({{542, 264}, {574, 264}, {574, 230}}, c::outline, 9);
     p.line({{542, 264}, {574, 264}, {574, 230}}, c::brass, 5);
@@ -194,7 +197,8 @@ void paintingProp(Pen& pen) {
     p.line({{130, 96}, {118, 76}, {142, 76}, {130, 96}}, c::brassDark, 1.5);
 }
 
-void chartProp(Pen& p) {
+void chartProp(Pen& pen) {
+    Pen p = pen.at(-6, -16);
     // Zoom view 7: a framed sea chart, its parchment strangely blank.
     p.rect({500, 88, 104, 80}, vertical(88, 168, c::wood, c::woodDark), solid(c::outline), 2.5);
     p.rect({508, 96, 88, 64}, vertical(96, 160, c::paper, c::paperDark));
@@ -268,7 +272,7 @@ void innerGrate(Library& lib) {
 void innerPainting(Library& lib) {
     SymbolBuilder b(lib, "L1.Inner2");
     closeupBackdrop(b);
-    Pen p = Pen{b}.at(68, 54, 0.8);
+    Pen p = Pen{b}.at(0, 30);
     p.rect({150, 70, 380, 300}, vertical(70, 370, c::brassLight, c::brassDark), solid(c::outline), 4);
     p.rect({166, 86, 348, 268}, vertical(86, 354, 0x6A1E30, 0x2A0A14), solid(c::brassDark), 2);
     // The crown.
@@ -283,9 +287,6 @@ void innerPainting(Library& lib) {
         p.circle({xs[i], 320}, 12, solid(0x2A0A14), solid(c::brassLight), 2);
         p.text(std::to_string(i + 1), xs[i] - 12, 24, 320, 14, c::brassLight, true);
     }
-    // The brass plaque beneath: the jewels in their order.
-    p.rrect({200, 380, 280, 52}, 10, vertical(380, 432, c::brassLight, c::brassDark), solid(c::outline), 2);
-    drawLockAnswer(p, 22, {340, 406}, 38, c::outline);
 }
 
 // Zoom view 3: the jar close up. A lit match melts the wax and the cork comes out.
@@ -692,7 +693,7 @@ void addLevel1Room1(Library& lib) {
     rug(p);
     fireplace(p);
     // The lamp's warm light on the wall beside it.
-    glowSpot(b, {574, 200}, 110, c::lamp, 0.12);
+    glowSpot(b, {574, 188}, 110, c::lamp, 0.12);
     for (int z = 1; z <= 9; ++z) b.place("m" + std::to_string(z), "L1.Zoom" + std::to_string(z));
 }
 
