@@ -272,7 +272,7 @@ void innerGrate(Library& lib) {
 void innerPainting(Library& lib) {
     SymbolBuilder b(lib, "L1.Inner2");
     closeupBackdrop(b);
-    Pen p = Pen{b}.at(0, 30);
+    Pen p{b};
     p.rect({150, 70, 380, 300}, vertical(70, 370, c::brassLight, c::brassDark), solid(c::outline), 4);
     p.rect({166, 86, 348, 268}, vertical(86, 354, 0x6A1E30, 0x2A0A14), solid(c::brassDark), 2);
     // The crown.
