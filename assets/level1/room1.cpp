@@ -145,7 +145,7 @@ void lampSpot(Pen& pen, int state) {
     // Zoom view 8: a gas lamp on its wall bracket; a seized nut caps the valve on its arm until
     // it is undone.
     // The lamp's faint halo on the wallpaper takes the taps between its parts.
-    p.ellipse({520, 170, 86, 118}, solid(c::lamp, 0.07));
+    p.ellipse({522, 170, 76, 118}, solid(c::lamp, 0.07));
     p.rrect({530, 238, 24, 52}, 8, vertical(238, 290, c::brass, c::brassDark), solid(c::outline), 1.5);
     p.line({{542, 264}, {574, 264}, {574, 230}}, c::outline, 9);
     p.line({{542, 264}, {574, 264}, {574, 230}}, c::brass, 5);
