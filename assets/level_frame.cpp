@@ -25,6 +25,7 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
                 const std::string& changedPicture) {
     if (!changedPicture.empty()) {
         SymbolBuilder h(lib, name + ".hit1", 2);
+        h.stopped();
         h.place("pic", picture, 1, 1);
         h.place("pic", changedPicture, 2, 2);
     }
@@ -54,6 +55,7 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
     {
         // Continue: frame 1 when there is no save (greyed), frame 2 when there is one.
         SymbolBuilder b(lib, p + "Continue", 2);
+        b.stopped();
         buttonFace(b, {0, 0, 220, 64}, "Continue", stoneButton(), Icon::None, 1, 1);
         buttonFace(b, {0, 0, 220, 64}, "Continue", tealButton(), Icon::Arrow, 2, 2);
     }
@@ -126,6 +128,7 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
         // The drag image: frame n shows item n. Items with a changed look keep one picture over
         // every frame, seen only on their own, so the changed look stays once applied.
         SymbolBuilder b(lib, p + "Called", std::max(1, items));
+        b.stopped();
         for (int n = 1; n <= items; ++n) {
             bool changed = false;
             for (int c : spec.changedItems) changed = changed || c == n;
@@ -145,6 +148,7 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
     {
         // The inspection window: a page per examinable item, then "empty".
         SymbolBuilder b(lib, p + "Window", pages + 1);
+        b.stopped();
         for (int f = 1; f <= pages; ++f) {
             b.label(f, "a" + std::to_string(f));
             b.shape(Shape::rect({0, 0, 680, 480}, Paint::solid(0x050814, 0.7)), f, f);

@@ -353,6 +353,7 @@ void Level1::door(Clip spot) {
     spot.gotoAndStop("a2");
     Clip d = spot.child("door");
     onFrame(d, "a1", [this, d]() mutable {
+        d.stop();  // with the lock open but the view not yet closed, the door waits
         if (hit(43))
             d.gotoAndStop("a4");
         else if (hit(42))

@@ -177,6 +177,16 @@ TEST(Display, RemovedClipHandleIsHarmless) {
     EXPECT_EQ(kid.x(), 0);
 }
 
+TEST(Display, ClipsOfAStoppedSymbolRestOnFrameOne) {
+    World w;
+    Clip still = w.root.child("still");
+    w.rt.step();
+    w.rt.step();
+    EXPECT_EQ(still.currentFrame(), 1);
+    EXPECT_FALSE(still.isPlaying());
+    EXPECT_TRUE(w.box.child("always").isPlaying());  // clips of other symbols play
+}
+
 TEST(Display, HandlerMayRemoveItsOwnClip) {
     World w;
     w.box.gotoAndStop(4);

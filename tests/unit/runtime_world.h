@@ -23,8 +23,10 @@ inline Library makeTestLibrary() {
         b.place("always", "Kid").at(5, 5);
         b.place("kid", "Kid", 4, 6).key(4, 20, 20).tweenTo(6, 40, 20);
     }
+    SymbolBuilder(lib, "Still", 3).stopped();
     {
         SymbolBuilder b(lib, "Root", 1);
+        b.place("still", "Still");
         b.place("box", "Box").at(100, 100);
         b.place("btn", "Kid").at(300, 300).scale(4);
         b.place("masked", "Kid").at(500, 300).scale(4).mask({0, 0, 5, 5});

@@ -67,6 +67,11 @@ SymbolBuilder& SymbolBuilder::label(int frame, std::string name) {
     return *this;
 }
 
+SymbolBuilder& SymbolBuilder::stopped() {
+    s_.playsAtStart = false;
+    return *this;
+}
+
 int SymbolBuilder::resolveLast(int first, int last) const {
     if (last == 0) last = s_.frames;
     if (first < 1 || last < first || last > s_.frames) throw std::logic_error("bad frame span in " + s_.name);

@@ -40,6 +40,8 @@ class SymbolBuilder {
 public:
     SymbolBuilder(Library& lib, std::string name, int frames = 1);
     SymbolBuilder& label(int frame, std::string name);
+    // New instances rest on frame 1 instead of playing: for clips whose frames are states.
+    SymbolBuilder& stopped();
     // last = 0: through the symbol's last frame.
     SymbolBuilder& shape(Shape s, int first = 1, int last = 0);
     PlacementBuilder place(std::string instance, std::string_view symbolName, int first = 1, int last = 0);

@@ -68,6 +68,7 @@ std::shared_ptr<Node> Stage::instantiate(const Symbol* symbol, const Placement* 
         }
     }
     if (symbol) {
+        n->playing = symbol->playsAtStart;
         n->slots.assign(symbol->placements.size(), nullptr);
         syncChildren(*n);
     }

@@ -55,6 +55,7 @@ struct ShapeSpan {
 struct Symbol {
     std::string name;
     int frames = 1;
+    bool playsAtStart = true;  // false: a new instance rests on frame 1 until code plays it
     std::vector<std::pair<int, std::string>> labels;  // sorted by frame, one per frame
     std::vector<ShapeSpan> shapes;                    // drawn beneath the child clips, in order
     std::deque<Placement> placements;  // bottom to top; stable addresses while clips refer to them
