@@ -62,7 +62,7 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
     defineButton(lib, p + "Rate", 120, 44, "Rate", tealButton(), Icon::Star);
     defineButton(lib, p + "Again", 200, 60, "Play again", tealButton());
     defineButton(lib, p + "Next", 200, 60, "Next level", amberButton(), Icon::Arrow);
-    defineButton(lib, p + "Home", 56, 44, "", tealButton(), Icon::None);
+    defineButton(lib, p + "Home", 84, 44, "Home", tealButton(), Icon::None);
     defineButton(lib, p + "Hint", 96, 44, "Hint", tealButton(), Icon::Play);
     defineButton(lib, p + "Close", 110, 40, "Close", stoneButton(), Icon::Cross);
     defineButton(lib, p + "Yes", 150, 56, "Yes", amberButton());
@@ -182,8 +182,8 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
     b.place("DownBtn", p + "Down", f0, f1).at(340, 388);
     b.place("CloseBtn", p + "Close", f0, f1).at(500, 60).hidden();
     b.place("HOME_BTN", p + "Home", f0, f1).at(10, 8);
-    b.place("HINT_BTN", p + "Hint", f0, f1).at(74, 8);
-    b.place("watch_vid", p + "WatchVid", f0, f1).at(74, 56);
+    b.place("HINT_BTN", p + "Hint", f0, f1).at(102, 8);
+    b.place("watch_vid", p + "WatchVid", f0, f1).at(102, 56);
     b.text("Scoretxt", {300, 10, 110, 26}, textStyle(20, pal::amberLight, true, TextAlign::Right), "0", f0, f1);
     b.text("TimeTxt", {430, 10, 110, 26}, textStyle(20, pal::cream, true, TextAlign::Left), "480", f0, f1);
     b.place("PAN_MC", p + "Panel", f0, f1).mask({680, 8, 120, 472});
@@ -201,8 +201,8 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
     b.place("NextLevel", p + "Next", finalFrame, finalFrame).at(430, 300);
 
     // The rate button on the play page and the final page.
-    b.place("rateBtn", p + "Rate", 1, 1).at(340, 390);
-    b.place("rateBtn", p + "Rate", finalFrame, finalFrame).at(340, 390);
+    b.place("rateBtn", p + "Rate", 1, 1).at(340, 372);
+    b.place("rateBtn", p + "Rate", finalFrame, finalFrame).at(340, 366);
 }
 
 }  // namespace vm::art
