@@ -1,0 +1,49 @@
+// Level 1's route scenario on the headless backend: the virtual play time it covers against the
+// wall time it takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "app/sim/runner.h"
+
+namespace {
+
+std::string readRoute() {
+    std::ifstream in(std::string(VM_SOURCE_DIR) + "/tests/scenarios/level1_route.scn");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void BM_Level1Route(benchmark::State& state) {
+    const vm::AppDefinition def = vm::gameApp();
+    const vm::sim::Script script = vm::sim::parseScript(readRoute(), "level1_route.scn");
+    vm::sim::Options options;
+    double virtualMs = 0, wallMs = 0;
+    long failed = 0;
+    for (auto _ : state) {
+        auto dir = std::filesystem::temp_directory_path() / "vellmora-route-bench";
+        std::filesystem::create_directories(dir);
+        std::ostringstream out;
+        auto start = std::chrono::steady_clock::now();
+        vm::sim::Scenario scenario(def, options, dir.string(), out);
+        vm::sim::Tally tally = scenario.run(script);
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        virtualMs += scenario.app().runtime().clock().nowMs();
+        failed += long(tally.failed);
+        std::filesystem::remove_all(dir);
+    }
+    state.counters["virtual_s"] = virtualMs / 1000 / double(state.iterations());
+    state.counters["wall_ms"] = wallMs / double(state.iterations());
+    state.counters["times_real_time"] = virtualMs / wallMs;
+    state.counters["failed"] = double(failed);
+}
+BENCHMARK(BM_Level1Route)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
