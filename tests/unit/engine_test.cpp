@@ -158,10 +158,7 @@ TEST(EngineDrag, LensItemsWorkAgainAndTheWindowBlocksZoomTargets) {
     EXPECT_EQ(w.held(), (std::vector<int>{4, 3}));
     // With the inspection window open, no zoom view accepts an item.
     w.level()->tables().HIT_ID_ARR[4] = 0;
-    w.app->press(w.tile(4).stageBounds().centre());
-    w.app->step();
-    w.app->release(w.tile(4).stageBounds().centre());
-    w.app->step();
+    w.pressTile(4);
     EXPECT_TRUE(w.hud("IN_WIN_PAN").withinLabel("a1"));
     EXPECT_TRUE(w.hud("CloseBtn").visible());
     w.drag(3, kHit);
@@ -176,10 +173,7 @@ TEST(EngineInspection, AnExaminedItemEmptiesOnlyWhileItsPageIsShown) {
     w.newGame();
     w.openZoom(2);
     w.take(4);
-    w.app->press(w.tile(4).stageBounds().centre());
-    w.app->step();
-    w.app->release(w.tile(4).stageBounds().centre());
-    w.app->step();
+    w.pressTile(4);
     EXPECT_EQ(w.level()->windowVisits, (std::vector<int>{1}));
     EXPECT_EQ(w.hud("called").x(), 1000);  // no drag started
     w.take(5);  // the item inside item 4: item 4 leaves the panel, the page stays
@@ -199,13 +193,6 @@ TEST(EngineRules, EveryRuleKindOfTheFixture) {
     auto openZoomIn = [](EngineWorld& w, int room, int z) {
         if (room == 2) w.tap(w.hud("RightBtn"));
         w.openZoom(z);
-    };
-    auto openPage = [](EngineWorld& w, int item) {
-        Point c = w.tile(item).stageBounds().centre();
-        w.app->press(c);
-        w.app->step();
-        w.app->release(c);
-        w.app->step();
     };
     Case cases[] = {
         {"RoomSpot", 7, [](EngineWorld&) {}, 6, true},
@@ -239,7 +226,7 @@ TEST(EngineRules, EveryRuleKindOfTheFixture) {
         Clip cont = w.hud("PAN_MC").child("CONT_MC");
         for (size_t i = 0; i < w.held().size(); ++i)
             w.tile(w.held()[i]).setPos(cont.child("nn" + std::to_string(i)).x(), cont.child("nn" + std::to_string(i)).y());
-        if (c.page) openPage(w, c.page);
+        if (c.page) w.pressTile(c.page);
         Point target = c.item == 7 ? Point{450, 350} : kHit;
         w.drag(c.item, target);
         EXPECT_TRUE(w.t().hit(c.flag)) << c.name;

@@ -90,6 +90,14 @@ struct EngineWorld {
         tap(pick);
         wait(600);
     }
+    // Presses a tile and lets go where it was: an examined item's window opens.
+    void pressTile(int item) {
+        Point c = tile(item).stageBounds().centre();
+        app->press(c);
+        app->step();
+        app->release(c);
+        app->step();
+    }
     // Presses a tile, moves to a stage point over a few frames and releases there.
     void drag(int item, Point to) {
         Point from = tile(item).stageBounds().centre();
