@@ -29,10 +29,14 @@ public:
     void apply(Image& layer, const Glow& glow, double blurXDevice, double blurYDevice);
 
 private:
-    void blurLines(float* plane, int count, int length, int step, int lineStep, double width, float outside);
+    static constexpr int kMaxRowTaps = 9;  // wider boxes blur the rows as columns of the turned plane
 
-    std::vector<float> plane_, alpha_;
-    std::vector<double> prefix_;
+    void blurColumns(const float* src, float* dst, int w, int h, double width, float outside);
+    void blurRows(int w, int h, double width, float outside);
+
+    // Kept from call to call, so a steady stream of layers allocates nothing.
+    std::vector<float> alpha_, plane_, work_, turned_, outsideRow_;
+    std::vector<double> sums_, padded_;
 };
 
 }  // namespace vm
