@@ -51,21 +51,6 @@ void nightView(Pen& p, Rect g) {
     p.poly({{lx + 2, sea - 38}, {g.right(), sea - 62}, {g.right(), sea - 44}}, solid(pal::amberLight, 0.12));
 }
 
-// Wallpaper, picture rail, wainscot, skirting and the floorboards: the same study on every wall.
-void studyWall(Pen& p) {
-    p.rect({0, 0, 800, 400}, vertical(0, 400, c::wallLight, c::wallDark));
-    for (int x = 20; x < 800; x += 40) p.rect({double(x), 64, 2, 266}, solid(pal::white, 0.035));
-    for (int x = 40; x < 800; x += 40)
-        for (int y = 90; y < 330; y += 60) p.circle({double(x), double(y)}, 2.2, solid(c::lamp, 0.06));
-    p.rect({0, 54, 800, 10}, vertical(54, 64, c::woodLight, c::wood));
-    p.rect({0, 330, 800, 70}, vertical(330, 400, c::wood, c::woodDark));
-    p.rect({0, 330, 800, 5}, solid(c::woodLight));
-    for (int x = 10; x < 800; x += 110) p.rrect({double(x), 344, 94, 44}, 4, none(), solid(c::woodDeep, 0.6), 2);
-    p.rect({0, 392, 800, 10}, solid(c::woodDeep));
-    p.rect({0, 400, 800, 80}, vertical(400, 480, c::floorLight, c::floor));
-    for (int y = 414; y < 480; y += 18) p.rect({0, double(y), 800, 1.5}, solid(pal::black, 0.25));
-}
-
 void drawWindowWall(Pen& p) {
     studyWall(p);
     // lamplight pooled over the desk

@@ -44,6 +44,21 @@ inline Beats useBeats(int animation = 16) { return Beats::of({3, animation, 3});
 // Sub-view scenes: a1 the closed prop, a2 the sub-view, a3 the opening, a4 the open prop.
 inline Beats subViewBeats(int animation = 18) { return Beats::of({3, 3, animation, 3}); }
 
+// Wallpaper, picture rail, wainscot, skirting and the floorboards: the same study on every wall.
+inline void studyWall(Pen& p) {
+    p.rect({0, 0, 800, 400}, vertical(0, 400, col::wallLight, col::wallDark));
+    for (int x = 20; x < 800; x += 40) p.rect({double(x), 64, 2, 266}, solid(pal::white, 0.035));
+    for (int x = 40; x < 800; x += 40)
+        for (int y = 90; y < 330; y += 60) p.circle({double(x), double(y)}, 2.2, solid(col::lamp, 0.06));
+    p.rect({0, 54, 800, 10}, vertical(54, 64, col::woodLight, col::wood));
+    p.rect({0, 330, 800, 70}, vertical(330, 400, col::wood, col::woodDark));
+    p.rect({0, 330, 800, 5}, solid(col::woodLight));
+    for (int x = 10; x < 800; x += 110) p.rrect({double(x), 344, 94, 44}, 4, none(), solid(col::woodDeep, 0.6), 2);
+    p.rect({0, 392, 800, 10}, solid(col::woodDeep));
+    p.rect({0, 400, 800, 80}, vertical(400, 480, col::floorLight, col::floor));
+    for (int y = 414; y < 480; y += 18) p.rect({0, double(y), 800, 1.5}, solid(pal::black, 0.25));
+}
+
 // The close-up's opaque ground over the whole room area, a pool of lamplight in the middle and
 // the dark wooden frame with its brass rim.
 inline void closeUp(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first = 1, int last = 0) {
