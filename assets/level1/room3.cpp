@@ -904,38 +904,10 @@ void inner26(Library& lib) {
 }  // namespace
 
 void addLevel1Room3(Library& lib) {
-    spot18(lib);
-    inner18(lib);
-    zoomView(lib, 18);
-    spot19(lib);
-    inner19(lib);
-    zoomView(lib, 19);
-    spot20(lib);
-    inner20(lib);
-    zoomView(lib, 20);
-    spot21(lib);
-    inner21(lib);
-    zoomView(lib, 21);
-    spot22(lib);
-    inner22(lib);
-    zoomView(lib, 22);
-    spot23(lib);
-    inner23(lib);
-    zoomView(lib, 23);
-    spot24(lib);
-    inner24(lib);
-    zoomView(lib, 24);
-    spot25(lib);
-    inner25(lib);
-    zoomView(lib, 25);
-    spot26(lib);
-    inner26(lib);
-    zoomView(lib, 26);
-
-    SymbolBuilder b(lib, "L1.Room3");
-    Pen p{b};
-    drawWindowWall(p);
-    for (int z = 18; z <= 26; ++z) b.place("m" + std::to_string(z), zoomName(z));
+    defineWall(lib, 3, 18,
+               {{spot18, inner18}, {spot19, inner19}, {spot20, inner20}, {spot21, inner21}, {spot22, inner22},
+                {spot23, inner23}, {spot24, inner24}, {spot25, inner25}, {spot26, inner26}},
+               drawWindowWall);
 }
 
 }  // namespace vm

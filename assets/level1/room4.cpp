@@ -828,38 +828,10 @@ void inner35(Library& lib) {
 }  // namespace
 
 void addLevel1Room4(Library& lib) {
-    spot27(lib);
-    inner27(lib);
-    zoomView(lib, 27);
-    spot28(lib);
-    inner28(lib);
-    zoomView(lib, 28);
-    spot29(lib);
-    inner29(lib);
-    zoomView(lib, 29);
-    spot30(lib);
-    inner30(lib);
-    zoomView(lib, 30);
-    spot31(lib);
-    inner31(lib);
-    zoomView(lib, 31);
-    spot32(lib);
-    inner32(lib);
-    zoomView(lib, 32);
-    spot33(lib);
-    inner33(lib);
-    zoomView(lib, 33);
-    spot34(lib);
-    inner34(lib);
-    zoomView(lib, 34);
-    spot35(lib);
-    inner35(lib);
-    zoomView(lib, 35);
-
-    SymbolBuilder b(lib, "L1.Room4");
-    Pen p{b};
-    drawBookshelfWall(p);
-    for (int z = 27; z <= 35; ++z) b.place("m" + std::to_string(z), zoomName(z));
+    defineWall(lib, 4, 27,
+               {{spot27, inner27}, {spot28, inner28}, {spot29, inner29}, {spot30, inner30}, {spot31, inner31},
+                {spot32, inner32}, {spot33, inner33}, {spot34, inner34}, {spot35, inner35}},
+               drawBookshelfWall);
 }
 
 }  // namespace vm

@@ -105,6 +105,29 @@ inline void zoomView(Library& lib, int z) {
     b.place("m" + std::to_string(z) + "_1", innerName(z), 2, 2);
 }
 
+// What defines one zoom view's spot picture and its close-up.
+struct ZoomParts {
+    void (*spot)(Library&);
+    void (*inner)(Library&);
+};
+// The zoom views firstZoom, firstZoom + 1, .. in turn (each its spot picture, its close-up and
+// the zoom view over them), then the room clip "L1.Room<room>": the wall drawn by `wall` and the
+// zoom views m<z> on it.
+inline void defineWall(Library& lib, int room, int firstZoom, const std::vector<ZoomParts>& views, void (*wall)(Pen&)) {
+    for (size_t i = 0; i < views.size(); ++i) {
+        views[i].spot(lib);
+        views[i].inner(lib);
+        zoomView(lib, firstZoom + int(i));
+    }
+    SymbolBuilder b(lib, "L1.Room" + std::to_string(room));
+    Pen p{b};
+    wall(p);
+    for (size_t i = 0; i < views.size(); ++i) {
+        const int z = firstZoom + int(i);
+        b.place("m" + std::to_string(z), zoomName(z));
+    }
+}
+
 // Softly stopping and softly starting progress for t in 0..1.
 inline double easeOut(double t) { return 1 - std::pow(1 - t, 3); }
 inline double easeInOut(double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }
