@@ -209,13 +209,7 @@ void parcel(Pen& p, Point o, double s, double open, bool tied) {
 }
 
 void spot19(Library& lib) {
-    SymbolBuilder b(lib, spotName(19), 2);
-    b.label(1, "a1").label(2, "a2");
-    Pen closed{b, 1, 1};
-    parcel(closed, {360, 402}, 68, 0, true);
-    Pen open{b, 2, 2};
-    parcel(open, {360, 402}, 68, 1, false);
-    offer(b, 20, {370, 362}, 0.55, 2, 2);
+    shutOpenSpot(lib, 19, {20, {370, 362}, 0.55}, [](Pen& p, bool open) { parcel(p, {360, 402}, 68, open ? 1 : 0, !open); });
 }
 
 void inner19(Library& lib) {
@@ -295,13 +289,8 @@ void cabinet(Pen& p, Rect r, double s, double open, bool plate) {
 }
 
 void spot20(Library& lib) {
-    SymbolBuilder b(lib, spotName(20), 2);
-    b.label(1, "a1").label(2, "a2");
-    Pen closed{b, 1, 1};
-    cabinet(closed, {88, 190, 76, 210}, 0.55, 0, true);
-    Pen open{b, 2, 2};
-    cabinet(open, {88, 190, 76, 210}, 0.55, 0.9, false);
-    offer(b, 11, {128, 300}, 1.1, 2, 2);
+    shutOpenSpot(lib, 20, {11, {128, 300}, 1.1},
+                 [](Pen& p, bool open) { cabinet(p, {88, 190, 76, 210}, 0.55, open ? 0.9 : 0, !open); });
 }
 
 void inner20(Library& lib) {
@@ -388,14 +377,13 @@ void drawerOut(Pen& p, Rect shut, double out, double s) {
 }
 
 void spot21(Library& lib) {
-    SymbolBuilder b(lib, spotName(21), 2);
-    b.label(1, "a1").label(2, "a2");
     const Rect shut{186, 318, 114, 40};
-    Pen closed{b, 1, 1};
-    drawerFront(closed, shut, 0.8, true);
-    Pen open{b, 2, 2};
-    drawerOut(open, shut, 0.55, 0.8);
-    offer(b, 4, {236, 326}, 0.42, 2, 2);
+    shutOpenSpot(lib, 21, {4, {236, 326}, 0.42}, [&](Pen& p, bool open) {
+        if (open)
+            drawerOut(p, shut, 0.55, 0.8);
+        else
+            drawerFront(p, shut, 0.8, true);
+    });
 }
 
 void inner21(Library& lib) {
@@ -474,17 +462,18 @@ void shipPainting(Pen& p, Rect r, double s) {
 }
 
 void spot22(Library& lib) {
-    SymbolBuilder b(lib, spotName(22), 2);
-    b.label(1, "a1").label(2, "a2");
     const Rect r{506, 86, 94, 96};
-    Pen closed{b, 1, 1};
-    shipPainting(closed, r, 0.28);
-    const auto& pads = lockPads(22);
-    for (int i = 0; i < 3; ++i) closed.circle({r.x + 30 + i * 17.0, r.y + 40 + (i == 1 ? -6 : 0)}, 4, solid(pads[size_t(i)].colour), solid(c::outline), 1);
-    Pen open{b, 2, 2};
-    open.rrect({r.x + 4, r.y + 20, 50, 56}, 4, solid(0x10162E), solid(c::outline), 2);
-    open.rect({r.x + 12, r.y + 38, 34, 20}, vertical(r.y + 38, r.y + 58, c::brassLight, c::brassDark), solid(c::outline), 1.5);
-    shipPainting(open, {r.x + 52, r.y + 8, r.w, r.h}, 0.28);
+    shutOpenSpot(lib, 22, {}, [&](Pen& p, bool open) {
+        if (!open) {
+            shipPainting(p, r, 0.28);
+            const auto& pads = lockPads(22);
+            for (int i = 0; i < 3; ++i) p.circle({r.x + 30 + i * 17.0, r.y + 40 + (i == 1 ? -6 : 0)}, 4, solid(pads[size_t(i)].colour), solid(c::outline), 1);
+            return;
+        }
+        p.rrect({r.x + 4, r.y + 20, 50, 56}, 4, solid(0x10162E), solid(c::outline), 2);
+        p.rect({r.x + 12, r.y + 38, 34, 20}, vertical(r.y + 38, r.y + 58, c::brassLight, c::brassDark), solid(c::outline), 1.5);
+        shipPainting(p, {r.x + 52, r.y + 8, r.w, r.h}, 0.28);
+    });
 }
 
 void inner22(Library& lib) {
@@ -551,15 +540,16 @@ void hatchRecess(Pen& p, Rect r, double s) {
 
 void spot23(Library& lib) {
     const std::string picture = swapPictureSymbol(lib);
-    SymbolBuilder b(lib, spotName(23), 2);
-    b.label(1, "a1").label(2, "a2");
     const Rect r{104, 94, 64, 58};
-    Pen closed{b, 1, 1};
-    hatchDoor(closed, r, 0.3, true);
-    Pen open{b, 2, 2};
-    hatchRecess(open, r, 0.3);
-    b.place("", picture, 2, 2).at(r.x + 8, r.y + 11).scale(0.16);
-    swingLeft(open, r, 1, solid(c::iron), horizontal(r.x - r.w, r.x, c::ironLight, c::ironDark), 1.5);
+    shutOpenSpot(lib, 23, {}, [&](Pen& p, bool open) {
+        if (!open) {
+            hatchDoor(p, r, 0.3, true);
+            return;
+        }
+        hatchRecess(p, r, 0.3);
+        p.b.place("", picture, 2, 2).at(r.x + 8, r.y + 11).scale(0.16);
+        swingLeft(p, r, 1, solid(c::iron), horizontal(r.x - r.w, r.x, c::ironLight, c::ironDark), 1.5);
+    });
 }
 
 void inner23(Library& lib) {
@@ -646,14 +636,8 @@ void musicBox(Pen& p, Rect r, double s, double open, bool panel) {
 }
 
 void spot24(Library& lib) {
-    SymbolBuilder b(lib, spotName(24), 2);
-    b.label(1, "a1").label(2, "a2");
-    const Rect r{398, 262, 80, 36};
-    Pen closed{b, 1, 1};
-    musicBox(closed, r, 0.5, 0, true);
-    Pen open{b, 2, 2};
-    musicBox(open, r, 0.5, 1, true);
-    offer(b, 14, {438, 266}, 0.42, 2, 2);
+    shutOpenSpot(lib, 24, {14, {438, 266}, 0.42},
+                 [](Pen& p, bool open) { musicBox(p, {398, 262, 80, 36}, 0.5, open ? 1 : 0, true); });
 }
 
 // A quaver rising out of the open box.
@@ -748,14 +732,8 @@ void clockBox(Pen& p, Rect r, double s, double turn, bool fitted, double out) {
 }
 
 void spot25(Library& lib) {
-    SymbolBuilder b(lib, spotName(25), 2);
-    b.label(1, "a1").label(2, "a2");
-    const Rect r{194, 236, 78, 58};
-    Pen closed{b, 1, 1};
-    clockBox(closed, r, 0.3, 0, false, 0);
-    Pen open{b, 2, 2};
-    clockBox(open, r, 0.3, 0, true, 1);
-    offer(b, 9, {233, 296}, 0.42, 2, 2);
+    shutOpenSpot(lib, 25, {9, {233, 296}, 0.42},
+                 [](Pen& p, bool open) { clockBox(p, {194, 236, 78, 58}, 0.3, 0, open, open ? 1 : 0); });
 }
 
 void inner25(Library& lib) {
@@ -824,12 +802,7 @@ void telescope(Pen& p, Point front, Point eye, double s, bool glass) {
 }
 
 void spot26(Library& lib) {
-    SymbolBuilder b(lib, spotName(26), 2);
-    b.label(1, "a1").label(2, "a2");
-    Pen closed{b, 1, 1};
-    telescope(closed, {520, 226}, {592, 262}, 1.0, false);
-    Pen open{b, 2, 2};
-    telescope(open, {520, 226}, {592, 262}, 1.0, true);
+    shutOpenSpot(lib, 26, {}, [](Pen& p, bool open) { telescope(p, {520, 226}, {592, 262}, 1.0, open); });
 }
 
 // A signal flag hanging from the ship's line, bearing one pad's glyph.

@@ -111,13 +111,8 @@ void lighthouseBox(Pen& p, Point base, double s, double light, double open) {
 }
 
 void spot27(Library& lib) {
-    SymbolBuilder b(lib, spotName(27), 2);
-    b.label(1, "a1").label(2, "a2");
-    Pen closed{b, 1, 1};
-    lighthouseBox(closed, {228, 136}, 0.56, 0, 0);
-    Pen open{b, 2, 2};
-    lighthouseBox(open, {228, 136}, 0.56, 1, 1);
-    offer(b, 18, {228, 118}, 0.3, 2, 2);
+    shutOpenSpot(lib, 27, {18, {228, 118}, 0.3},
+                 [](Pen& p, bool open) { lighthouseBox(p, {228, 136}, 0.56, open ? 1 : 0, open ? 1 : 0); });
 }
 
 void inner27(Library& lib) {
@@ -183,14 +178,13 @@ void cupboard(Pen& p, Rect r, double s, double open, bool plate) {
 }
 
 void spot28(Library& lib) {
-    SymbolBuilder b(lib, spotName(28), 2);
-    b.label(1, "a1").label(2, "a2");
     const Rect r{186, 310, 298, 80};
-    Pen closed{b, 1, 1};
-    cupboard(closed, r, 1, 0, true);
-    Pen open{b, 2, 2};
-    cupboard(open, {r.x + 30, r.y, r.w - 60, r.h}, 1, 1, false);
-    offer(b, 2, {335, 360}, 0.6, 2, 2);
+    shutOpenSpot(lib, 28, {2, {335, 360}, 0.6}, [&](Pen& p, bool open) {
+        if (open)
+            cupboard(p, {r.x + 30, r.y, r.w - 60, r.h}, 1, 1, false);
+        else
+            cupboard(p, r, 1, 0, true);
+    });
 }
 
 void inner28(Library& lib) {
@@ -273,14 +267,8 @@ void seaChest(Pen& p, Rect r, double s, double open, bool padlock) {
 }
 
 void spot29(Library& lib) {
-    SymbolBuilder b(lib, spotName(29), 2);
-    b.label(1, "a1").label(2, "a2");
-    const Rect r{524, 334, 100, 64};
-    Pen closed{b, 1, 1};
-    seaChest(closed, r, 0.7, 0, true);
-    Pen open{b, 2, 2};
-    seaChest(open, r, 0.7, 1, false);
-    offer(b, 5, {574, 342}, 0.5, 2, 2);
+    shutOpenSpot(lib, 29, {5, {574, 342}, 0.5},
+                 [](Pen& p, bool open) { seaChest(p, {524, 334, 100, 64}, 0.7, open ? 1 : 0, !open); });
 }
 
 void inner29(Library& lib) {
@@ -370,15 +358,15 @@ void ventHole(Pen& p, Rect r, double s) {
 }
 
 void spot30(Library& lib) {
-    SymbolBuilder b(lib, spotName(30), 2);
-    b.label(1, "a1").label(2, "a2");
     const Rect r{532, 96, 76, 60};
-    Pen closed{b, 1, 1};
-    grille(closed, r, 0.35);
-    for (Point q : screwsOf(r, 0.35)) screw(closed, q, 0.35);
-    Pen open{b, 2, 2};
-    ventHole(open, r, 0.35);
-    offer(b, 6, {570, 132}, 0.55, 2, 2);
+    shutOpenSpot(lib, 30, {6, {570, 132}, 0.55}, [&](Pen& p, bool open) {
+        if (open) {
+            ventHole(p, r, 0.35);
+            return;
+        }
+        grille(p, r, 0.35);
+        for (Point q : screwsOf(r, 0.35)) screw(p, q, 0.35);
+    });
 }
 
 void inner30(Library& lib) {
@@ -442,13 +430,7 @@ void standardLamp(Pen& p, double cx, double top, double floor, double s, double 
 }
 
 void spot31(Library& lib) {
-    SymbolBuilder b(lib, spotName(31), 2);
-    b.label(1, "a1").label(2, "a2");
-    Pen dark{b, 1, 1};
-    standardLamp(dark, 118, 116, 398, 0.95, 0);
-    Pen lit{b, 2, 2};
-    standardLamp(lit, 118, 116, 398, 0.95, 1);
-    offer(b, 17, {146, 392}, 0.36, 2, 2);
+    shutOpenSpot(lib, 31, {17, {146, 392}, 0.36}, [](Pen& p, bool lit) { standardLamp(p, 118, 116, 398, 0.95, lit ? 1 : 0); });
 }
 
 void inner31(Library& lib) {
@@ -521,24 +503,21 @@ const uint32_t kSpineTones[] = {0x7A2A2A, 0x2A4A7A, 0x2A5A3A, 0x6A3A6A, 0x7A5A2A
 const int kBookOrder[] = {4, 1, 6, 2, 5, 3};
 
 void spot32(Library& lib) {
-    SymbolBuilder b(lib, spotName(32), 2);
-    b.label(1, "a1").label(2, "a2");
     const auto& pads = lockPads(32);
-    for (int f = 1; f <= 2; ++f) {
-        Pen p{b, f, f};
-        if (f == 2) {
+    shutOpenSpot(lib, 32, {}, [&](Pen& p, bool open) {
+        if (open) {
             p.rect({236, 162, 56, 44}, vertical(162, 206, c::brassLight, c::brassDark), solid(c::outline), 1.5);
             for (int k = 0; k < 3; ++k) p.rect({241 + k * 17.0, 172, 12, 22}, solid(c::paper), solid(c::outline), 1);
         }
         for (int i = 0; i < 6; ++i) {
             double x = 190 + i * 24.0;
-            if (f == 2) x = i < 3 ? 188 + i * 16.0 : 292 + (i - 3) * 16.0;
-            Rect r{x, 152, f == 2 ? 16.0 : 24.0, 62};
+            if (open) x = i < 3 ? 188 + i * 16.0 : 292 + (i - 3) * 16.0;
+            Rect r{x, 152, open ? 16.0 : 24.0, 62};
             spine(p, r, kSpineTones[i], 0.5);
-            p.circle({r.x + r.w / 2, r.y + 36}, f == 2 ? 5 : 7, solid(c::paper), solid(c::brassDark), 1);
-            drawGlyph(p, pads[size_t(kBookOrder[i] - 1)].glyph, {r.x + r.w / 2, r.y + 36}, f == 2 ? 7 : 10, pads[size_t(kBookOrder[i] - 1)].colour);
+            p.circle({r.x + r.w / 2, r.y + 36}, open ? 5 : 7, solid(c::paper), solid(c::brassDark), 1);
+            drawGlyph(p, pads[size_t(kBookOrder[i] - 1)].glyph, {r.x + r.w / 2, r.y + 36}, open ? 7 : 10, pads[size_t(kBookOrder[i] - 1)].colour);
         }
-    }
+    });
 }
 
 void inner32(Library& lib) {
@@ -609,21 +588,17 @@ void captainsBox(Pen& p, Rect r, double s, double open) {
 const int kBoxOrder[] = {3, 1, 4, 2};
 
 void spot33(Library& lib) {
-    SymbolBuilder b(lib, spotName(33), 2);
-    b.label(1, "a1").label(2, "a2");
     const Rect r{194, 246, 104, 52};
     const auto& pads = lockPads(33);
-    for (int f = 1; f <= 2; ++f) {
-        Pen p{b, f, f};
-        captainsBox(p, r, 0.3, f == 2 ? 0.4 : 0);
+    shutOpenSpot(lib, 33, {13, {246, 252}, 0.42}, [&](Pen& p, bool open) {
+        captainsBox(p, r, 0.3, open ? 0.4 : 0);
         const double fy = r.y + r.h * 0.32 + (r.h * 0.68) * 0.53;
         for (int i = 0; i < 4; ++i) {
             Point q{r.x + 24 + i * 19.0, fy};
             p.circle(q, 7, solid(c::paper), solid(c::brassDark), 1);
             drawGlyph(p, pads[size_t(kBoxOrder[i] - 1)].glyph, q, 8, pads[size_t(kBoxOrder[i] - 1)].colour);
         }
-    }
-    offer(b, 13, {246, 252}, 0.42, 2, 2);
+    });
 }
 
 void inner33(Library& lib) {
@@ -694,14 +669,8 @@ void claspBook(Pen& p, Rect r, double s, double open, bool clasped) {
 }
 
 void spot34(Library& lib) {
-    SymbolBuilder b(lib, spotName(34), 2);
-    b.label(1, "a1").label(2, "a2");
-    const Rect r{404, 150, 50, 64};
-    Pen closed{b, 1, 1};
-    claspBook(closed, r, 0.45, 0, true);
-    Pen open{b, 2, 2};
-    claspBook(open, r, 0.45, 1, false);
-    offer(b, 8, {429, 182}, 0.42, 2, 2);
+    shutOpenSpot(lib, 34, {8, {429, 182}, 0.42},
+                 [](Pen& p, bool open) { claspBook(p, {404, 150, 50, 64}, 0.45, open ? 1 : 0, !open); });
 }
 
 void inner34(Library& lib) {
@@ -784,14 +753,8 @@ void tinRobot(Pen& p, Point foot, double s, double light, bool powered, double l
 }
 
 void spot35(Library& lib) {
-    SymbolBuilder b(lib, spotName(35), 2);
-    b.label(1, "a1").label(2, "a2");
-    const Point foot{398, 300};
-    Pen off{b, 1, 1};
-    tinRobot(off, foot, 0.86, 0, false, 0);
-    Pen on{b, 2, 2};
-    tinRobot(on, foot, 0.86, 1, true, 1);
-    offer(b, 15, {398, 236}, 0.36, 2, 2);
+    shutOpenSpot(lib, 35, {15, {398, 236}, 0.36},
+                 [](Pen& p, bool on) { tinRobot(p, {398, 300}, 0.86, on ? 1 : 0, on, on ? 1 : 0); });
 }
 
 void inner35(Library& lib) {

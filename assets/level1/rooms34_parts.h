@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/level1/draw.h"
+#include "assets/level1/zoom_kit.h"
 
 namespace vm::art::study::parts {
 
@@ -95,6 +96,18 @@ inline void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symb
 // Item k's picture as the pick-up obj<k>_0, centred on c.
 inline PlacementBuilder offer(SymbolBuilder& b, int k, Point c, double scale, int first = 1, int last = 0) {
     return b.place("obj" + std::to_string(k) + "_0", itemName(k), first, last).at(c.x, c.y).scale(scale);
+}
+
+// An item's pick-up obj<item>_0 lying in a spot picture at `at`; item 0: none.
+struct Pickup {
+    int item = 0;
+    Point at;
+    double scale = 1;
+};
+// The spot picture "L1.Spot<z>" of a prop shut on "a1" and open on "a2", each drawn by
+// draw(pen, open), with the pick-up lying in it on "a2".
+inline void shutOpenSpot(Library& lib, int z, Pickup pick, const std::function<void(Pen&, bool)>& draw) {
+    defineSpot(lib, z, 2, [&](Pen& p, int state) { draw(p, state == 2); }, {pick.item, pick.at, pick.scale, {2}});
 }
 
 // The zoom view "L1.Zoom<z>": the spot picture m<z>_2 on "a1", the close-up m<z>_1 on "a2".
