@@ -214,9 +214,7 @@ void spot19(Library& lib) {
 
 void inner19(Library& lib) {
     const Beats s = useBeats(16);
-    SymbolBuilder b(lib, innerName(19), s.total);
-    s.label(b);
-    closeUp(b, c::woodDark, c::floor);
+    SymbolBuilder b = closeUpScene(lib, 19, s, c::woodDark, c::floor);
     {
         Pen p{b};
         p.rect({14, 300, 652, 152}, vertical(300, 452, c::floorLight, c::floor));
@@ -295,9 +293,7 @@ void spot20(Library& lib) {
 
 void inner20(Library& lib) {
     const Beats s = subViewBeats(18);
-    SymbolBuilder b(lib, innerName(20), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 20, s, c::wallLight, c::wallDark);
     const Rect body{200, 40, 280, 440};
     const double sc = 1.9;
     {
@@ -388,9 +384,7 @@ void spot21(Library& lib) {
 
 void inner21(Library& lib) {
     const Beats s = subViewBeats(18);
-    SymbolBuilder b(lib, innerName(21), s.total);
-    s.label(b);
-    closeUp(b, c::woodDark, c::woodDeep);
+    SymbolBuilder b = closeUpScene(lib, 21, s, c::woodDark, c::woodDeep);
     const Rect shut{110, 170, 460, 160};
     const double sc = 3.6;
     {
@@ -478,9 +472,7 @@ void spot22(Library& lib) {
 
 void inner22(Library& lib) {
     const Beats s = useBeats(16);
-    SymbolBuilder b(lib, innerName(22), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 22, s, c::wallLight, c::wallDark);
     {
         // the niche in the wall behind the painting, and the brass plate with the mantel box's order
         Pen p{b};
@@ -555,9 +547,7 @@ void spot23(Library& lib) {
 void inner23(Library& lib) {
     const std::string picture = swapPictureSymbol(lib);
     const Beats s = useBeats(16);
-    SymbolBuilder b(lib, innerName(23), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 23, s, c::wallLight, c::wallDark);
     const Rect r{200, 90, 300, 290};
     const double sc = 1.6;
     const int swing = s.from(2) + 8;
@@ -648,9 +638,7 @@ void note(Pen& p, Point c, double s, double alpha) {
 
 void inner24(Library& lib) {
     const Beats s = subViewBeats(18);
-    SymbolBuilder b(lib, innerName(24), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 24, s, c::wallLight, c::wallDark);
     {
         Pen p{b};
         p.rect({14, 330, 652, 136}, vertical(330, 466, c::woodLight, c::woodDark));
@@ -738,9 +726,7 @@ void spot25(Library& lib) {
 
 void inner25(Library& lib) {
     const Beats s = useBeats(18);
-    SymbolBuilder b(lib, innerName(25), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 25, s, c::wallLight, c::wallDark);
     {
         Pen p{b};
         p.rect({14, 360, 652, 106}, vertical(360, 466, c::woodLight, c::woodDark));
@@ -816,9 +802,7 @@ void signalFlag(Pen& p, Point top, double w, Glyph g, uint32_t colour) {
 
 void inner26(Library& lib) {
     const Beats s = useBeats(18);
-    SymbolBuilder b(lib, innerName(26), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 26, s, c::wallLight, c::wallDark);
     const Point front{190, 170}, eye{560, 330};
     const int fit = s.from(2) + 6, look = s.from(2) + 10;
     {

@@ -117,9 +117,7 @@ void spot27(Library& lib) {
 
 void inner27(Library& lib) {
     const Beats s = useBeats(18);
-    SymbolBuilder b(lib, innerName(27), s.total);
-    s.label(b);
-    closeUp(b, c::woodDeep, 0x1E1008);
+    SymbolBuilder b = closeUpScene(lib, 27, s, c::woodDeep, 0x1E1008);
     {
         Pen p{b};
         p.rect({14, 410, 652, 56}, vertical(410, 466, c::woodLight, c::wood));
@@ -189,9 +187,7 @@ void spot28(Library& lib) {
 
 void inner28(Library& lib) {
     const Beats s = subViewBeats(18);
-    SymbolBuilder b(lib, innerName(28), s.total);
-    s.label(b);
-    closeUp(b, c::woodDark, c::woodDeep);
+    SymbolBuilder b = closeUpScene(lib, 28, s, c::woodDark, c::woodDeep);
     const Rect r{110, 80, 460, 330};
     const double sc = 1.5;
     {
@@ -273,9 +269,7 @@ void spot29(Library& lib) {
 
 void inner29(Library& lib) {
     const Beats s = subViewBeats(18);
-    SymbolBuilder b(lib, innerName(29), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 29, s, c::wallLight, c::wallDark);
     {
         Pen p{b};
         p.rect({14, 330, 652, 136}, vertical(330, 466, c::floorLight, c::floor));
@@ -371,9 +365,7 @@ void spot30(Library& lib) {
 
 void inner30(Library& lib) {
     const Beats s = useBeats(18);
-    SymbolBuilder b(lib, innerName(30), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 30, s, c::wallLight, c::wallDark);
     const Rect r{170, 100, 340, 270};
     const double sc = 4.4;
     {
@@ -435,9 +427,7 @@ void spot31(Library& lib) {
 
 void inner31(Library& lib) {
     const Beats s = subViewBeats(18);
-    SymbolBuilder b(lib, innerName(31), s.total);
-    s.label(b);
-    closeUp(b, c::wallLight, c::wallDark);
+    SymbolBuilder b = closeUpScene(lib, 31, s, c::wallLight, c::wallDark);
     const double cx = 340, top = 60, floor = 430, sc = 2.6;
     auto room = [&](Pen& p, double light) {
         p.rect({14, 390, 652, 76}, vertical(390, 466, c::floorLight, c::floor));
@@ -522,9 +512,7 @@ void spot32(Library& lib) {
 
 void inner32(Library& lib) {
     const Beats s = useBeats(16);
-    SymbolBuilder b(lib, innerName(32), s.total);
-    s.label(b);
-    closeUp(b, c::woodDeep, 0x1E1008);
+    SymbolBuilder b = closeUpScene(lib, 32, s, c::woodDeep, 0x1E1008);
     const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 110, h = 270, spread = 112;
     {
         Pen p{b};
@@ -603,9 +591,7 @@ void spot33(Library& lib) {
 
 void inner33(Library& lib) {
     const Beats s = useBeats(16);
-    SymbolBuilder b(lib, innerName(33), s.total);
-    s.label(b);
-    closeUp(b, c::woodDeep, 0x1E1008);
+    SymbolBuilder b = closeUpScene(lib, 33, s, c::woodDeep, 0x1E1008);
     {
         Pen p{b};
         p.rect({14, 384, 652, 82}, vertical(384, 466, c::woodLight, c::wood));
@@ -675,9 +661,7 @@ void spot34(Library& lib) {
 
 void inner34(Library& lib) {
     const Beats s = useBeats(18);
-    SymbolBuilder b(lib, innerName(34), s.total);
-    s.label(b);
-    closeUp(b, c::woodDeep, 0x1E1008);
+    SymbolBuilder b = closeUpScene(lib, 34, s, c::woodDeep, 0x1E1008);
     {
         Pen p{b};
         p.rect({14, 404, 652, 62}, vertical(404, 466, c::woodLight, c::wood));
@@ -759,9 +743,7 @@ void spot35(Library& lib) {
 
 void inner35(Library& lib) {
     const Beats s = useBeats(18);
-    SymbolBuilder b(lib, innerName(35), s.total);
-    s.label(b);
-    closeUp(b, c::woodDeep, 0x1E1008);
+    SymbolBuilder b = closeUpScene(lib, 35, s, c::woodDeep, 0x1E1008);
     {
         Pen p{b};
         p.rect({14, 400, 652, 66}, vertical(400, 466, c::woodLight, c::wood));

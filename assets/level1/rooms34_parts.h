@@ -67,6 +67,14 @@ inline void closeUp(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first =
     p.rect({0, 0, kViewW, kViewH}, vertical(0, kViewH, top, bottom));
     for (int i = 0; i < 6; ++i) p.ellipse(oval({340, 250}, 330 - i * 40.0, 220 - i * 26.0), solid(col::lamp, 0.025));
 }
+// The close-up "L1.Inner<z>" of a scene laid out by `beats`: its frames and labels, and its
+// ground from `top` to `bottom` under the lamplight.
+inline SymbolBuilder closeUpScene(Library& lib, int z, const Beats& beats, uint32_t top, uint32_t bottom) {
+    SymbolBuilder b(lib, innerName(z), beats.total);
+    beats.label(b);
+    closeUp(b, top, bottom);
+    return b;
+}
 // The frame drawn over the close-up's own shapes (its children still draw above it).
 inline void closeUpFrame(SymbolBuilder& b, int first = 1, int last = 0) {
     Pen p{b, first, last};
