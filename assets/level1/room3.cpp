@@ -99,6 +99,13 @@ void drawWindowWall(Pen& p) {
     p.line({{372, 284}, {388, 262}}, pal::cream, 2);
 }
 
+// The table top a close-up's prop stands on, from y down to the frame, its back edge in shadow.
+void ledge(SymbolBuilder& b, double y) {
+    Pen p{b};
+    p.rect({14, y, 652, 466 - y}, vertical(y, 466, c::woodLight, c::woodDark));
+    p.rect({14, y - 4, 652, 6}, solid(c::woodDeep));
+}
+
 // ---------------------------------------------------------------- 18: the bowl of shells on the sill
 
 // A fan-ribbed scallop shell standing on its hinge at `base`.
@@ -215,11 +222,7 @@ void spot19(Library& lib) {
 void inner19(Library& lib) {
     const Beats s = useBeats(16);
     SymbolBuilder b = closeUpScene(lib, 19, s, c::woodDark, c::floor);
-    {
-        Pen p{b};
-        p.rect({14, 300, 652, 152}, vertical(300, 452, c::floorLight, c::floor));
-        for (int y = 320; y < 452; y += 26) p.rect({14, double(y), 652, 2}, solid(pal::black, 0.25));
-    }
+    floorboards(b, 300, 452, 26);
     const Point o{310, 420};
     const double size = 300;
     const Point knot{o.x + size * 0.15, o.y - size * 0.62 - size * 0.12};
@@ -639,11 +642,7 @@ void note(Pen& p, Point c, double s, double alpha) {
 void inner24(Library& lib) {
     const Beats s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 24, s, c::wallLight, c::wallDark);
-    {
-        Pen p{b};
-        p.rect({14, 330, 652, 136}, vertical(330, 466, c::woodLight, c::woodDark));
-        p.rect({14, 326, 652, 6}, solid(c::woodDeep));
-    }
+    ledge(b, 330);
     const Rect box{150, 110, 380, 270};
     const double sc = 4.2;
     {
@@ -727,11 +726,7 @@ void spot25(Library& lib) {
 void inner25(Library& lib) {
     const Beats s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 25, s, c::wallLight, c::wallDark);
-    {
-        Pen p{b};
-        p.rect({14, 360, 652, 106}, vertical(360, 466, c::woodLight, c::woodDark));
-        p.rect({14, 356, 652, 6}, solid(c::woodDeep));
-    }
+    ledge(b, 360);
     const Rect r{150, 80, 380, 280};
     const double sc = 4.8;
     const Rect win{r.x + 8 * sc, r.y + 8 * sc, r.w - 16 * sc, r.h * 0.58};

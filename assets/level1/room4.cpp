@@ -46,6 +46,18 @@ void plainBooks(Pen& p, double x, double x1, double floor, double tallest, int s
     }
 }
 
+// A row of plain books over [x, x1) on a close-up's shelf, `tallest` high, seeded by `seed`.
+struct BookRow {
+    double x, x1, tallest;
+    int seed;
+};
+// The shelf a close-up's prop stands on, from y down to the frame, with rows of plain books on it.
+void bookShelf(SymbolBuilder& b, double y, std::initializer_list<BookRow> rows = {}) {
+    Pen p{b};
+    p.rect({14, y, 652, 466 - y}, vertical(y, 466, c::woodLight, c::wood));
+    for (const BookRow& r : rows) plainBooks(p, r.x, r.x1, y, r.tallest, r.seed);
+}
+
 void drawBookshelfWall(Pen& p) {
     studyWall(p);
     // the sconce's candle, the light of this wall
@@ -118,12 +130,7 @@ void spot27(Library& lib) {
 void inner27(Library& lib) {
     const Beats s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 27, s, c::woodDeep, 0x1E1008);
-    {
-        Pen p{b};
-        p.rect({14, 410, 652, 56}, vertical(410, 466, c::woodLight, c::wood));
-        plainBooks(p, 400, 666, 410, 220, 3);
-        plainBooks(p, 14, 110, 410, 230, 5);
-    }
+    bookShelf(b, 410, {{400, 666, 220, 3}, {14, 110, 230, 5}});
     const Point base{250, 410};
     const double sc = 3.0;
     const Point slot{base.x, base.y - 80 * sc - 17 * sc - 5 * sc};
@@ -270,11 +277,7 @@ void spot29(Library& lib) {
 void inner29(Library& lib) {
     const Beats s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 29, s, c::wallLight, c::wallDark);
-    {
-        Pen p{b};
-        p.rect({14, 330, 652, 136}, vertical(330, 466, c::floorLight, c::floor));
-        for (int y = 350; y < 466; y += 28) p.rect({14, double(y), 652, 2}, solid(pal::black, 0.25));
-    }
+    floorboards(b, 330, 466, 28);
     const Rect r{110, 160, 460, 250};
     const double sc = 3.4;
     {
@@ -592,10 +595,7 @@ void spot33(Library& lib) {
 void inner33(Library& lib) {
     const Beats s = useBeats(16);
     SymbolBuilder b = closeUpScene(lib, 33, s, c::woodDeep, 0x1E1008);
-    {
-        Pen p{b};
-        p.rect({14, 384, 652, 82}, vertical(384, 466, c::woodLight, c::wood));
-    }
+    bookShelf(b, 384);
     const Rect r{110, 130, 460, 260};
     const double sc = 3.4;
     {
@@ -662,12 +662,7 @@ void spot34(Library& lib) {
 void inner34(Library& lib) {
     const Beats s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 34, s, c::woodDeep, 0x1E1008);
-    {
-        Pen p{b};
-        p.rect({14, 404, 652, 62}, vertical(404, 466, c::woodLight, c::wood));
-        plainBooks(p, 14, 150, 404, 300, 2);
-        plainBooks(p, 560, 666, 404, 290, 6);
-    }
+    bookShelf(b, 404, {{14, 150, 300, 2}, {560, 666, 290, 6}});
     const Rect r{210, 84, 250, 320};
     const double sc = 4.4;
     const Point keyhole{r.right() - 18 * sc, r.y + r.h * 0.5};
@@ -744,12 +739,7 @@ void spot35(Library& lib) {
 void inner35(Library& lib) {
     const Beats s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 35, s, c::woodDeep, 0x1E1008);
-    {
-        Pen p{b};
-        p.rect({14, 400, 652, 66}, vertical(400, 466, c::woodLight, c::wood));
-        plainBooks(p, 14, 170, 400, 250, 4);
-        plainBooks(p, 520, 666, 400, 240, 1);
-    }
+    bookShelf(b, 400, {{14, 170, 250, 4}, {520, 666, 240, 1}});
     const Point foot{340, 404};
     const double sc = 3.7;
     const Point bay{foot.x, foot.y - 30 * sc};

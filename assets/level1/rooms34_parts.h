@@ -75,6 +75,12 @@ inline SymbolBuilder closeUpScene(Library& lib, int z, const Beats& beats, uint3
     closeUp(b, top, bottom);
     return b;
 }
+// Floorboards across a close-up from y down to `bottom`, a seam every `step` from 20 below y.
+inline void floorboards(SymbolBuilder& b, double y, double bottom, double step) {
+    Pen p{b};
+    p.rect({14, y, 652, bottom - y}, vertical(y, bottom, col::floorLight, col::floor));
+    for (double seam = y + 20; seam < bottom; seam += step) p.rect({14, seam, 652, 2}, solid(pal::black, 0.25));
+}
 // The frame drawn over the close-up's own shapes (its children still draw above it).
 inline void closeUpFrame(SymbolBuilder& b, int first = 1, int last = 0) {
     Pen p{b, first, last};
