@@ -49,13 +49,37 @@ bool PaintSink::begin(Surface& target, const Paint& paint, const Transform& t, f
     }
     gradient_ = true;
     gx_ = a.x, gy_ = a.y, gdx_ = dx / len2, gdy_ = dy / len2;
-    bool any = false;
-    for (int i = 0; i < kLut; ++i) {
-        const Premul p = lut_[i] = scaled(gradientAt(paint.stops, double(i) / (kLut - 1)), alpha);
-        lutBytes_[i] = {uint8_t(p.r + 0.5f), uint8_t(p.g + 0.5f), uint8_t(p.b + 0.5f), uint8_t(p.a + 0.5f)};
-        any = any || p.a > 0;
+    lut_ = &lutFor(paint.stops, alpha);
+    return lut_->any;
+}
+
+// The table of a gradient's colours depends on its stops and the alpha alone: the same gradient
+// drawn again (a wall of many stones, a shape every frame) reuses it.
+const PaintSink::Lut& PaintSink::lutFor(const std::vector<GradientStop>& stops, float alpha) {
+    auto same = [&](const Lut& l) {
+        return l.used > 0 && l.alpha == alpha && std::equal(l.stops.begin(), l.stops.end(), stops.begin(), stops.end(),
+                                                            [](const GradientStop& x, const GradientStop& y) {
+                                                                return x.at == y.at && x.color == y.color;
+                                                            });
+    };
+    Lut* l = &luts_[0];
+    for (Lut& c : luts_) {
+        if (same(c)) {
+            c.used = ++lutUses_;
+            return c;
+        }
+        if (c.used < l->used) l = &c;
     }
-    return any;
+    l->stops = stops;
+    l->alpha = alpha;
+    l->any = false;
+    for (int i = 0; i < kLut; ++i) {
+        const Premul p = l->colour[i] = scaled(gradientAt(stops, double(i) / (kLut - 1)), alpha);
+        l->bytes[i] = {uint8_t(p.r + 0.5f), uint8_t(p.g + 0.5f), uint8_t(p.b + 0.5f), uint8_t(p.a + 0.5f)};
+        l->any = l->any || p.a > 0;
+    }
+    l->used = ++lutUses_;
+    return *l;
 }
 
 namespace {
@@ -83,9 +107,10 @@ void PaintSink::run(int y, int x0, int x1, float cov) {
     double t = (x0 + 0.5 - gx_) * gdx_ + (y + 0.5 - gy_) * gdy_;
     if (gradient_ && gdx_ != 0) {
         for (int i = 0; i < n; ++i, t += gdx_) {
-            int k = lutIndex(t);
-            if (cov >= 1 && lutBytes_[k][3] == 255) std::copy(lutBytes_[k].begin(), lutBytes_[k].end(), d + 4 * i);
-            else blendPixel(d + 4 * i, lut_[k], cov);
+            const size_t k = size_t(lutIndex(t));
+            const auto& opaque = lut_->bytes[k];
+            if (cov >= 1 && opaque[3] == 255) std::copy(opaque.begin(), opaque.end(), d + 4 * i);
+            else blendPixel(d + 4 * i, lut_->colour[k], cov);
         }
         return;
     }
@@ -93,9 +118,9 @@ void PaintSink::run(int y, int x0, int x1, float cov) {
     Premul s = solid_;
     uint8_t px[4] = {uint8_t(s.r + 0.5f), uint8_t(s.g + 0.5f), uint8_t(s.b + 0.5f), uint8_t(s.a + 0.5f)};
     if (gradient_) {
-        int k = lutIndex(t);
-        s = lut_[k];
-        std::copy(lutBytes_[k].begin(), lutBytes_[k].end(), px);
+        const size_t k = size_t(lutIndex(t));
+        s = lut_->colour[k];
+        std::copy(lut_->bytes[k].begin(), lut_->bytes[k].end(), px);
     }
     if (cov >= 1 && s.a >= 255) return fillRun(d, n, px);
     for (int i = 0; i < n; ++i) blendPixel(d + 4 * i, s, cov);
@@ -109,7 +134,7 @@ void PaintSink::row(int y, int x0, int x1, const float* cov) {
     double t = (x0 + 0.5 - gx_) * gdx_ + (y + 0.5 - gy_) * gdy_;
     for (int i = 0; i < x1 - x0; ++i, t += gdx_) {
         if (cov[i] <= 0) continue;
-        const Premul& s = gradient_ ? lut_[lutIndex(t)] : solid_;
+        const Premul& s = gradient_ ? lut_->colour[size_t(lutIndex(t))] : solid_;
         blendPixel(d + 4 * i, s, cov[i]);
     }
 }

@@ -7,6 +7,8 @@
 // interpolated in premultiplied space. A gradient with no stops draws nothing; one whose start and
 // end coincide draws its last stop.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/display/geometry.h"
 #include "platform/display/shape.h"
@@ -24,15 +26,27 @@ public:
 
 private:
     static constexpr int kLut = 256;
+    static constexpr size_t kLuts = 4;  // the tables of the last few gradients drawn are kept
+    // A gradient's colours (times an alpha) at kLut evenly spaced points along its line.
+    struct Lut {
+        std::vector<GradientStop> stops;
+        float alpha = 0;
+        bool any = false;  // some colour is not transparent
+        uint64_t used = 0;
+        std::array<Premul, kLut> colour;
+        std::array<std::array<uint8_t, 4>, kLut> bytes;  // colour rounded, used where it is opaque
+    };
     // Clips a stretch of row y to the target: false when nothing is left.
     bool span(int y, int& x0, int& x1) const;
     int lutIndex(double t) const { return int(std::clamp(t, 0.0, 1.0) * (kLut - 1) + 0.5); }
+    const Lut& lutFor(const std::vector<GradientStop>& stops, float alpha);
 
     Surface* target_ = nullptr;
     bool gradient_ = false;
     Premul solid_;
-    std::array<Premul, kLut> lut_;
-    std::array<std::array<uint8_t, 4>, kLut> lutBytes_;  // lut_ rounded, used where it is opaque
+    std::array<Lut, kLuts> luts_;
+    const Lut* lut_ = nullptr;  // the gradient's, while gradient_
+    uint64_t lutUses_ = 0;
     double gx_ = 0, gy_ = 0, gdx_ = 0, gdy_ = 0;  // t(x, y) = (x - gx) * gdx + (y - gy) * gdy
 };
 
