@@ -9,8 +9,8 @@ namespace vm {
 namespace {
 
 constexpr IRect kEverywhere{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
-// A clip is first drawn this far around the pixels asked for; one asked for again, unchanged,
-// outside what was drawn is drawn whole if it is no larger than kWholePixels.
+// A clip asked for again, unchanged, outside what was drawn of it is drawn whole if it is no
+// larger than kWholePixels, else this far around the pixels asked for.
 constexpr int kMargin = 64;
 constexpr long kWholePixels = 512 * 512;
 // Moves beyond this many pixels are drawn anew rather than shifted.
@@ -120,11 +120,16 @@ OverlapTester::View OverlapTester::coverage(const Placed& p, const IRect& area) 
             if (c.used < entry->used) entry = &c;
     }
 
-    // Drawn anew: around the pixels asked for, or whole when it is asked for again unchanged.
+    // Drawn anew: just the pixels asked for when it changed (it may well change again), all of it
+    // when it is asked for again unchanged somewhere else (or, when it is large, the pixels asked
+    // for and some way around them).
     Coverage& e = *entry;
-    const IRect whole = hull(IRect::touching(p.bounds), area);
-    const bool drawWhole = unchanged && long(whole.width()) * whole.height() <= kWholePixels;
-    const IRect region = drawWhole ? whole : area.grow(kMargin, kMargin).intersect(whole);
+    IRect region = area;
+    if (unchanged) {
+        const IRect whole = hull(IRect::touching(p.bounds), area);
+        region = long(whole.width()) * whole.height() <= kWholePixels ? whole
+                                                                      : area.grow(kMargin, kMargin).intersect(whole);
+    }
     layer_.resize(region.width(), region.height());
     Surface s{&layer_, region.x0, region.y0};
     painter_.drawClip(*p.node, p.toStage, 1.0f, s, region);
