@@ -1,8 +1,9 @@
 // One step of the arrow-steered maze on the game's maze art: the piece (glowing, as while it is
 // steered) moves, is tested against the walls and then against the goal. Reports the time per
 // step and the heap allocations per step in the steady state: in the middle of a corridor, up
-// against a wall (every step drawn pixel by pixel and undone), and wandering the maze the way a
-// player steers it, one arrow held until the piece meets a wall, then the next.
+// against a wall (every step drawn pixel by pixel and undone; also with the piece's glow changing
+// every step), and wandering the maze the way a player steers it, one arrow held until the piece
+// meets a wall, then the next.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,6 +115,30 @@ void BM_MazeStepIntoWall(benchmark::State& state) {
     if (b.maze.piece().y() != y) state.SkipWithError("the piece went through the wall");
 }
 BENCHMARK(BM_MazeStepIntoWall);
+
+// The same with the piece's glow changing colour every step, as a pulsing selection would: the
+// piece is drawn anew (glow and all) for every wall test.
+void BM_MazeStepIntoWallGlowChanging(benchmark::State& state) {
+    Bench b;
+    Clip up = b.maze.arrow(4);
+    up.setVar("rr", 4);
+    b.maze.Z_rclip = up;
+    Glow pulse = b.maze.Z_glow;
+    int i = 0;
+    auto step = [&] {
+        pulse.color = (i++ & 1) ? 0xFF0000 : 0xFF2020;
+        b.maze.piece().setGlow(pulse);
+        b.maze.moves();
+    };
+    for (int k = 0; k < 100; ++k) step();
+    const double y = b.maze.piece().y();
+    long before = gAllocations.load();
+    for (auto _ : state) step();
+    state.counters["allocs/step"] =
+        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    if (b.maze.piece().y() != y) state.SkipWithError("the piece went through the wall");
+}
+BENCHMARK(BM_MazeStepIntoWallGlowChanging);
 
 // Holds right, down, left, up in turn, each until a step is undone at a wall.
 void BM_MazeWander(benchmark::State& state) {

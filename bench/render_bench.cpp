@@ -1,12 +1,15 @@
-// The renderer's hot paths: a full 800x480 frame of a few hundred shapes, and the pixel overlap
-// test of two 40x40 clips (run twice per display frame by the maze puzzles).
+// The renderer's hot paths: a full 800x480 frame of a few hundred shapes, the pixel overlap test
+// of two 40x40 clips (run twice per display frame by the maze puzzles), and the glow of the maze's
+// selected piece.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/display/builder.h"
 #include "platform/display/stage.h"
+#include "platform/render/glow.h"
 #include "platform/render/overlap.h"
 #include "platform/render/scene_renderer.h"
 
@@ -57,6 +60,8 @@ void BM_FullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrame)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 
+// The walker steps by whole pixels (its pixels are remembered and moved) or, with the argument
+// 1, by quarter pixels (it is drawn every time).
 void BM_PixelOverlap(benchmark::State& state) {
     Library lib;
     {
@@ -76,13 +81,37 @@ void BM_PixelOverlap(benchmark::State& state) {
     Stage stage;
     Clip root = stage.setRoot(*lib.symbol("Maze"));
     Clip walker = root.child("walker"), wall = root.child("wall");
+    const double step = state.range(0) ? 0.25 : 1;
     int i = 0;
     for (auto _ : state) {
-        walker.setX(100 + (i++ & 7));  // moving, as in play
+        walker.setX(100 + (i++ & 7) * step);  // moving, as in play
         benchmark::DoNotOptimize(pixelOverlap(walker, wall));
     }
 }
-BENCHMARK(BM_PixelOverlap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PixelOverlap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The glow of the maze's selected piece on its own: a 24 px bead in a 44x44 layer, blurred five
+// times each way by a box of 5.
+void BM_GlowLayer(benchmark::State& state) {
+    Image bead(44, 44);
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < 44; ++x) {
+            double d = std::hypot(x + 0.5 - 22, y + 0.5 - 22);
+            double cover = std::clamp(12.5 - d, 0.0, 1.0);
+            uint8_t* p = bead.at(x, y);
+            p[0] = uint8_t(200 * cover), p[1] = uint8_t(220 * cover), p[2] = uint8_t(255 * cover);
+            p[3] = uint8_t(255 * cover + 0.5);
+        }
+    const Glow glow{0xFF0000, 8, 5, 5, 5, 5, false, false};
+    GlowRenderer renderer;
+    Image layer;
+    for (auto _ : state) {
+        layer = bead;
+        renderer.apply(layer, glow, 5, 5);
+        benchmark::DoNotOptimize(layer.bytes().data());
+    }
+}
+BENCHMARK(BM_GlowLayer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vm
