@@ -305,7 +305,7 @@ void inner20(Library& lib) {
     }
     // the lock plate, tapped to look closer
     const Rect plate{body.right() - 100, 240, 76, 58};
-    switchOnTimeline(b, drawnSymbol(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
+    switchOnTimeline(b, defineArt(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
         p.rrect(plate, 6, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
             Rect w{plate.x + 10 + i * 20.0, plate.y + 14, 14, 24};
@@ -403,7 +403,7 @@ void inner21(Library& lib) {
     }
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
-    switchOnTimeline(b, drawnSymbol(lib, "L1.R3.Z21.Keypad", [&](Pen& p) {
+    switchOnTimeline(b, defineArt(lib, "L1.R3.Z21.Keypad", [&](Pen& p) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
             p.circle({pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 2.4 * sc, solid(c::paper), solid(c::outline), 1.5);
@@ -485,7 +485,7 @@ void inner22(Library& lib) {
         drawLockAnswer(p, 4, {340, 230}, 58, c::woodDeep);
     }
     const Rect frame{110, 70, 460, 330};
-    const std::string painting = drawnSymbol(lib, "L1.R3.Z22.Painting", [&](Pen& p) {
+    const std::string painting = defineArt(lib, "L1.R3.Z22.Painting", [&](Pen& p) {
         shipPainting(p, frame, 1.4);
         // a lantern cage round each pad
         for (Point q : {Point{226, 238}, Point{340, 176}, Point{454, 238}}) {
@@ -651,7 +651,7 @@ void inner24(Library& lib) {
     }
     const double top = box.h * 0.28;
     const Rect panel{box.x + box.w / 2 - 22 * sc, box.y + top + (box.h - top) * 0.35, 44 * sc, 24 * sc};
-    switchOnTimeline(b, drawnSymbol(lib, "L1.R3.Z24.Panel", [&](Pen& p) {
+    switchOnTimeline(b, defineArt(lib, "L1.R3.Z24.Panel", [&](Pen& p) {
         p.rrect(panel, 10, vertical(panel.y, panel.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         p.circle({panel.x + 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
         p.circle({panel.right() - 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);

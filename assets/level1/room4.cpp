@@ -207,7 +207,7 @@ void inner28(Library& lib) {
         cupboard(p, r, sc, 0, false);
     }
     const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
-    switchOnTimeline(b, drawnSymbol(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
+    switchOnTimeline(b, defineArt(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
         p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 5; ++i)
             p.circle({plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 1.8 * sc * 2.2, solid(c::paper), solid(c::outline), 1.5);
@@ -285,7 +285,7 @@ void inner29(Library& lib) {
         seaChest(p, r, sc, 0, false);
     }
     const Point hasp{r.x + r.w / 2, r.y + r.h * 0.3 + 6 * sc};
-    switchOnTimeline(b, drawnSymbol(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
+    switchOnTimeline(b, defineArt(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
         p.ellipse(oval({hasp.x, hasp.y + 8 * sc}, 7 * sc, 8 * sc), none(), solid(c::steel), 3 * sc);
         Rect body{hasp.x - 11 * sc, hasp.y + 10 * sc, 22 * sc, 18 * sc};
         p.rrect(body, 3 * sc, vertical(body.y, body.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
@@ -377,8 +377,8 @@ void inner30(Library& lib) {
         ventHole(p, r, sc / 2);
     }
     // the grille and its screws as clips of their own, so that the grille can fall away
-    const std::string face = drawnSymbol(lib, "L1.R4.Z30.Grille", [&](Pen& p) { grille(p, {0, 0, r.w, r.h}, sc / 2); });
-    const std::string head = drawnSymbol(lib, "L1.R4.Z30.Screw", [&](Pen& p) { screw(p, {0, 0}, sc); });
+    const std::string face = defineArt(lib, "L1.R4.Z30.Grille", [&](Pen& p) { grille(p, {0, 0, r.w, r.h}, sc / 2); });
+    const std::string head = defineArt(lib, "L1.R4.Z30.Screw", [&](Pen& p) { screw(p, {0, 0}, sc); });
     const int turn = s.from(2) + 5, fall = s.from(2) + 10;
     auto g = b.place("", face, s.from(1), s.to(2)).at(r.x, r.y);
     g.key(fall, r.x, r.y).tweenTo(s.to(2), r.x - 20, r.y + 300, 1, 0);
@@ -443,7 +443,7 @@ void inner31(Library& lib) {
         room(p, 0);
     }
     // the shade, tapped to look under it
-    switchOnTimeline(b, drawnSymbol(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
+    switchOnTimeline(b, defineArt(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
         const double sh = 60 * sc, tw = 22 * sc, bw = 40 * sc;
         p.rimmed({{cx - tw, top}, {cx + tw, top}, {cx + bw, top + sh}, {cx - bw, top + sh}}, vertical(top, top + sh, 0x7A6A4A, 0x5A4A2E), 3);
         p.line({{cx - bw, top + sh}, {cx + bw, top + sh}}, c::brassDark, 6);

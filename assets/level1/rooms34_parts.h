@@ -124,14 +124,6 @@ inline void shutOpenSpot(Library& lib, int z, Pickup pick, const std::function<v
     defineSpot(lib, z, 2, [&](Pen& p, int state) { draw(p, state == 2); }, {pick.item, pick.at, pick.scale, {2}});
 }
 
-// The zoom view "L1.Zoom<z>": the spot picture m<z>_2 on "a1", the close-up m<z>_1 on "a2".
-inline void zoomView(Library& lib, int z) {
-    SymbolBuilder b(lib, zoomName(z), 2);
-    b.label(1, "a1").label(2, "a2");
-    b.place("m" + std::to_string(z) + "_2", spotName(z), 1, 1);
-    b.place("m" + std::to_string(z) + "_1", innerName(z), 2, 2);
-}
-
 // What defines one zoom view's spot picture and its close-up.
 struct ZoomParts {
     void (*spot)(Library&);
@@ -144,7 +136,7 @@ inline void defineWall(Library& lib, int room, int firstZoom, const std::vector<
     for (size_t i = 0; i < views.size(); ++i) {
         views[i].spot(lib);
         views[i].inner(lib);
-        zoomView(lib, firstZoom + int(i));
+        defineZoom(lib, firstZoom + int(i), true);
     }
     SymbolBuilder b(lib, "L1.Room" + std::to_string(room));
     Pen p{b};
@@ -186,14 +178,6 @@ inline void followEachFrame(PlacementBuilder& pl, int from, int to, const std::f
         Point q = where(to > from ? double(f - from) / (to - from) : 1.0);
         pl.key(f, q.x, q.y, scale);
     }
-}
-
-// A one-frame symbol drawn by `draw`; returns its name.
-inline std::string drawnSymbol(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw) {
-    SymbolBuilder s(lib, name);
-    Pen p{s};
-    draw(p);
-    return name;
 }
 
 // The switch `clickmc` of a sub-view: drawn in place on frames 1..lastShown and kept on the
