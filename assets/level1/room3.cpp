@@ -220,34 +220,34 @@ void spot19(Library& lib) {
 }
 
 void inner19(Library& lib) {
-    const Beats s = useBeats(16);
+    const Frames s = useBeats(16);
     SymbolBuilder b = closeUpScene(lib, 19, s, c::woodDark, c::floor);
     floorboards(b, 300, 452, 26);
     const Point o{310, 420};
     const double size = 300;
     const Point knot{o.x + size * 0.15, o.y - size * 0.62 - size * 0.12};
     {
-        Pen p{b, s.from(1), s.from(2) + 6};
+        Pen p{b, s.at(1), s.at(2) + 6};
         parcel(p, o, size, 0, true);
     }
     // a2: the scissors come to the knot and snip; the twine falls away and the flaps spring open
     {
-        auto sc = b.place("", itemName(19), s.from(2), s.from(2) + 8);
-        sc.key(s.from(2), 560, 120, 1.6).tweenTo(s.from(2) + 5, knot.x + 30, knot.y - 10, 1.6).key(s.from(2) + 6, knot.x + 24, knot.y - 6, 1.6)
-            .tweenTo(s.from(2) + 8, 580, 90, 1.4, 0);
+        auto sc = b.place("", itemName(19), s.at(2), s.at(2) + 8);
+        sc.key(s.at(2), 560, 120, 1.6).tweenTo(s.at(2) + 5, knot.x + 30, knot.y - 10, 1.6).key(s.at(2) + 6, knot.x + 24, knot.y - 6, 1.6)
+            .tweenTo(s.at(2) + 8, 580, 90, 1.4, 0);
     }
-    for (int f = s.from(2) + 7; f <= s.to(2); ++f) {
+    for (int f = s.at(2) + 7; f <= s.end(2); ++f) {
         Pen p{b, f, f};
-        double t = double(f - (s.from(2) + 7)) / (s.to(2) - (s.from(2) + 7));
+        double t = double(f - (s.at(2) + 7)) / (s.end(2) - (s.at(2) + 7));
         parcel(p, o, size, 1 - std::pow(1 - t, 3), false);
     }
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         parcel(p, o, size, 1, false);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit19", knot, 130, s.from(1), s.to(1));
-    offer(b, 20, {knot.x, knot.y + 6}, 2, s.from(3), s.to(3));
+    dropZone(lib, b, "L1.R3.Hit19", knot, 130, s.at(1), s.end(1));
+    offer(b, 20, {knot.x, knot.y + 6}, 2, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 20: the corner cabinet
@@ -295,12 +295,12 @@ void spot20(Library& lib) {
 }
 
 void inner20(Library& lib) {
-    const Beats s = subViewBeats(18);
+    const Frames s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 20, s, c::wallLight, c::wallDark);
     const Rect body{200, 40, 280, 440};
     const double sc = 1.9;
     {
-        Pen p{b, s.from(1), s.to(1)};
+        Pen p{b, s.at(1), s.end(1)};
         cabinet(p, body, sc, 0, false);
     }
     // the lock plate, tapped to look closer
@@ -313,33 +313,33 @@ void inner20(Library& lib) {
             p.text("1", w.x, w.w, w.y + w.h / 2, 12, pal::ink);
         }
         for (double x : {plate.x + 6, plate.right() - 6}) p.circle({x, plate.y + 6}, 2.5, solid(c::brassDark));
-    }), s.to(1), s.total);
+    }), s.end(1), s.total);
     // a2 and the start of a3: the plate close up with its dials and the bolt
-    const int bolt = s.from(3) + 6;
+    const int bolt = s.at(3) + 6;
     {
-        Pen p{b, s.from(2), bolt};
+        Pen p{b, s.at(2), bolt};
         lockPlate(p, {120, 110, 440, 270});
         p.text("turn the wheels", 120, 440, 356, 15, c::brassDark, false);
     }
-    for (int f = s.from(2); f <= bolt; ++f) {
+    for (int f = s.at(2); f <= bolt; ++f) {
         Pen p{b, f, f};
-        double t = f <= s.from(3) ? 0 : double(f - s.from(3)) / (bolt - s.from(3));
+        double t = f <= s.at(3) ? 0 : double(f - s.at(3)) / (bolt - s.at(3));
         p.rrect({492 + t * 50, 228, 60, 24}, 5, vertical(228, 252, c::steel, c::ironLight), solid(c::outline), 2);
     }
     const std::string dial = dialSymbol(lib, 20);
-    for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.from(2), bolt).at(240 + k * 100.0, 240).scale(1.2);
+    for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.at(2), bolt).at(240 + k * 100.0, 240).scale(1.2);
     // the rest of a3: the door swings open; a4: the poker stands inside
-    for (int f = bolt + 1; f <= s.to(3); ++f) {
+    for (int f = bolt + 1; f <= s.end(3); ++f) {
         Pen p{b, f, f};
-        double t = double(f - bolt) / (s.to(3) - bolt);
+        double t = double(f - bolt) / (s.end(3) - bolt);
         cabinet(p, body, sc, 1 - std::pow(1 - t, 2), false);
     }
     {
-        Pen p{b, s.from(4), s.to(4)};
+        Pen p{b, s.at(4), s.end(4)};
         cabinet(p, body, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 11, {340, 262}, 2.4, s.from(4), s.to(4));
+    offer(b, 11, {340, 262}, 2.4, s.at(4), s.end(4));
 }
 
 
@@ -386,7 +386,7 @@ void spot21(Library& lib) {
 }
 
 void inner21(Library& lib) {
-    const Beats s = subViewBeats(18);
+    const Frames s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 21, s, c::woodDark, c::woodDeep);
     const Rect shut{110, 170, 460, 160};
     const double sc = 3.6;
@@ -398,7 +398,7 @@ void inner21(Library& lib) {
         p.rect({80, 130, 520, 336}, vertical(130, 466, c::wood, c::woodDeep));
     }
     {
-        Pen p{b, s.from(1), s.to(1)};
+        Pen p{b, s.at(1), s.end(1)};
         drawerFront(p, shut, sc, false);
     }
     // the keypad, tapped to look closer
@@ -407,29 +407,29 @@ void inner21(Library& lib) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
             p.circle({pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 2.4 * sc, solid(c::paper), solid(c::outline), 1.5);
-    }), s.to(1), s.total);
+    }), s.end(1), s.total);
     // a2: the keypad close up with its six pads; they stay a moment into a3 while it clicks open
-    const int click = s.from(3) + 5;
+    const int click = s.at(3) + 5;
     {
-        Pen p{b, s.from(2), click};
+        Pen p{b, s.at(2), click};
         lockPlate(p, {130, 96, 420, 280});
     }
     // pads by place: top row 4, 1, 6; bottom row 3, 5, 2
     const int order[] = {4, 1, 6, 3, 5, 2};
     for (int i = 0; i < 6; ++i) {
         const int piece = order[i];
-        b.place("c" + std::to_string(piece), padSymbol(lib, 21, piece), s.from(2), click)
+        b.place("c" + std::to_string(piece), padSymbol(lib, 21, piece), s.at(2), click)
             .at(230 + (i % 3) * 110.0, 184 + (i / 3) * 108.0)
             .scale(1.2);
     }
     // the rest of a3: the drawer slides out; a4: the torn note lies in it
-    eachFrame(b, click + 1, s.to(3), [&](Pen& p, double t) { drawerOut(p, shut, easeOut(t), sc * 0.9); });
+    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { drawerOut(p, shut, easeOut(t), sc * 0.9); });
     {
-        Pen p{b, s.from(4), s.to(4)};
+        Pen p{b, s.at(4), s.end(4)};
         drawerOut(p, shut, 1, sc * 0.9);
     }
     closeUpFrame(b);
-    offer(b, 4, {340, 224}, 1.7, s.from(4), s.to(4));
+    offer(b, 4, {340, 224}, 1.7, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 22: the ship painting
@@ -474,7 +474,7 @@ void spot22(Library& lib) {
 }
 
 void inner22(Library& lib) {
-    const Beats s = useBeats(16);
+    const Frames s = useBeats(16);
     SymbolBuilder b = closeUpScene(lib, 22, s, c::wallLight, c::wallDark);
     {
         // the niche in the wall behind the painting, and the brass plate with the mantel box's order
@@ -493,14 +493,14 @@ void inner22(Library& lib) {
             p.circle(q, 42, solid(c::lamp, 0.25), solid(c::brassDark), 4);
         }
     });
-    const int slide = s.to(2) - 2;
-    auto pic = b.place("", painting, s.from(1), s.to(2));
-    easeSlide(pic, s.from(2), slide, 0, 0, 560, -20);
+    const int slide = s.end(2) - 2;
+    auto pic = b.place("", painting, s.at(1), s.end(2));
+    easeSlide(pic, s.at(2), slide, 0, 0, 560, -20);
     // pads by place: left 3 (blue), middle 1 (red), right 2 (yellow)
     const Point at[] = {{340, 176}, {454, 238}, {226, 238}};
     for (int i = 0; i < 3; ++i) {
-        auto pad = b.place("c" + std::to_string(i + 1), padSymbol(lib, 22, i + 1), s.from(1), s.to(2)).at(at[i].x, at[i].y);
-        easeSlide(pad, s.from(2), slide, at[i].x, at[i].y, at[i].x + 560, at[i].y - 20);
+        auto pad = b.place("c" + std::to_string(i + 1), padSymbol(lib, 22, i + 1), s.at(1), s.end(2)).at(at[i].x, at[i].y);
+        easeSlide(pad, s.at(2), slide, at[i].x, at[i].y, at[i].x + 560, at[i].y - 20);
     }
     closeUpFrame(b);
 }
@@ -549,49 +549,49 @@ void spot23(Library& lib) {
 
 void inner23(Library& lib) {
     const std::string picture = swapPictureSymbol(lib);
-    const Beats s = useBeats(16);
+    const Frames s = useBeats(16);
     SymbolBuilder b = closeUpScene(lib, 23, s, c::wallLight, c::wallDark);
     const Rect r{200, 90, 300, 290};
     const double sc = 1.6;
-    const int swing = s.from(2) + 8;
+    const int swing = s.at(2) + 8;
     {
         Pen p{b};
         p.rect({r.x - 14, r.y - 14, r.w + 28, r.h + 28}, solid(c::ironDark), solid(c::outline), 3);
         hatchRecess(p, r, sc);
     }
     {
-        Pen p{b, s.from(1), swing};
+        Pen p{b, s.at(1), swing};
         hatchDoor(p, r, sc, true);
     }
     // a2: the oil can tips over the hinges, then the hatch swings free
     {
-        auto can = b.place("", itemName(2), s.from(2), swing);
-        can.key(s.from(2), 560, 380, 1.8).tweenTo(s.from(2) + 5, r.x + 60, r.y + 40, 1.8).tweenTo(swing, r.x + 60, r.y + 40, 1.8, 0);
+        auto can = b.place("", itemName(2), s.at(2), swing);
+        can.key(s.at(2), 560, 380, 1.8).tweenTo(s.at(2) + 5, r.x + 60, r.y + 40, 1.8).tweenTo(swing, r.x + 60, r.y + 40, 1.8, 0);
     }
-    eachFrame(b, s.from(2) + 4, swing, [&](Pen& p, double t) {
+    eachFrame(b, s.at(2) + 4, swing, [&](Pen& p, double t) {
         for (int i = 0; i < 3; ++i) {
             double y = r.y + 70 + std::fmod(t * 200 + i * 60, 200);
             p.ellipse(oval({r.x + 8 + i * 6.0, y}, 4, 6), solid(0xD8B040, 0.85));
         }
     });
-    eachFrame(b, swing + 1, s.to(2), [&](Pen& p, double t) {
+    eachFrame(b, swing + 1, s.end(2), [&](Pen& p, double t) {
         swingLeft(p, r, easeOut(t), vertical(r.y, r.bottom(), c::ironLight, c::iron), horizontal(r.x - r.w, r.x, c::ironLight, c::ironDark), 4);
     });
     // a3: the picture pinned in the hatch: the lighthouse the tiles of the mantel's puzzle make
     {
-        Pen p{b, swing + 1, s.to(3)};
+        Pen p{b, swing + 1, s.end(3)};
         p.rect({r.x + 24, r.y + 60, 252, 172}, solid(pal::black, 0.4));
         p.rect({r.x + 18, r.y + 52, 252, 172}, solid(c::paper), solid(c::outline), 2.5);
     }
-    b.place("", picture, swing + 1, s.to(3)).at(r.x + 26, r.y + 60).scale(0.787);
+    b.place("", picture, swing + 1, s.end(3)).at(r.x + 26, r.y + 60).scale(0.787);
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         swingLeft(p, r, 1, solid(c::iron), horizontal(r.x - r.w, r.x, c::ironLight, c::ironDark), 4);
         for (int i = 1; i < 3; ++i) p.line({{r.x + 26 + i * 78.7, r.y + 60}, {r.x + 26 + i * 78.7, r.y + 217}}, c::paper, 1.5, 0.6);
         p.line({{r.x + 26, r.y + 138.7}, {r.x + 262, r.y + 138.7}}, c::paper, 1.5, 0.6);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit23", {r.x + 10, r.y + 70}, 130, s.from(1), s.to(1));
+    dropZone(lib, b, "L1.R3.Hit23", {r.x + 10, r.y + 70}, 130, s.at(1), s.end(1));
 }
 
 
@@ -640,13 +640,13 @@ void note(Pen& p, Point c, double s, double alpha) {
 }
 
 void inner24(Library& lib) {
-    const Beats s = subViewBeats(18);
+    const Frames s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 24, s, c::wallLight, c::wallDark);
     ledge(b, 330);
     const Rect box{150, 110, 380, 270};
     const double sc = 4.2;
     {
-        Pen p{b, s.from(1), s.to(1)};
+        Pen p{b, s.at(1), s.end(1)};
         musicBox(p, box, sc, 0, false);
     }
     const double top = box.h * 0.28;
@@ -655,27 +655,27 @@ void inner24(Library& lib) {
         p.rrect(panel, 10, vertical(panel.y, panel.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         p.circle({panel.x + 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
         p.circle({panel.right() - 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
-    }), s.to(1), s.total);
+    }), s.end(1), s.total);
     // a2: the panel close up with its two pads
-    const int click = s.from(3) + 4;
+    const int click = s.at(3) + 4;
     {
-        Pen p{b, s.from(2), click};
+        Pen p{b, s.at(2), click};
         lockPlate(p, {150, 120, 380, 220});
         for (int i = 0; i < 3; ++i) note(p, {322 + i * 14.0, 300 - (i % 2) * 6.0}, 0.6, 0.8);
     }
-    b.place("c1", padSymbol(lib, 24, 1), s.from(2), click).at(250, 220).scale(1.4);
-    b.place("c2", padSymbol(lib, 24, 2), s.from(2), click).at(430, 220).scale(1.4);
+    b.place("c1", padSymbol(lib, 24, 1), s.at(2), click).at(250, 220).scale(1.4);
+    b.place("c2", padSymbol(lib, 24, 2), s.at(2), click).at(430, 220).scale(1.4);
     // the rest of a3: the lid rises and the tune floats out; a4: the battery on the velvet
-    eachFrame(b, click + 1, s.to(3), [&](Pen& p, double t) {
+    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) {
         musicBox(p, box, sc, easeOut(t), false);
         for (int i = 0; i < 3; ++i) note(p, {250 + i * 90.0, box.y + 40 - t * 90 - i * 10}, 1.2, 1 - t * 0.6);
     });
     {
-        Pen p{b, s.from(4), s.to(4)};
+        Pen p{b, s.at(4), s.end(4)};
         musicBox(p, box, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 14, {340, 150}, 1.6, s.from(4), s.to(4));
+    offer(b, 14, {340, 150}, 1.6, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 25: the clockwork box
@@ -724,28 +724,28 @@ void spot25(Library& lib) {
 }
 
 void inner25(Library& lib) {
-    const Beats s = useBeats(18);
+    const Frames s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 25, s, c::wallLight, c::wallDark);
     ledge(b, 360);
     const Rect r{150, 80, 380, 280};
     const double sc = 4.8;
     const Rect win{r.x + 8 * sc, r.y + 8 * sc, r.w - 16 * sc, r.h * 0.58};
     const Point peg{win.x + win.w * 0.78, win.y + win.h * 0.5};
-    const int fit = s.from(2) + 6;
-    eachFrame(b, s.from(1), fit, [&](Pen& p, double) { clockBox(p, r, sc, 0, false, 0); });
+    const int fit = s.at(2) + 6;
+    eachFrame(b, s.at(1), fit, [&](Pen& p, double) { clockBox(p, r, sc, 0, false, 0); });
     // a2: the gear goes onto its peg; the wheels turn and the drawer slides out
     {
-        auto g = b.place("", itemName(8), s.from(2), fit - 1);
-        g.key(s.from(2), 600, 120, 1.4).tweenTo(fit - 1, peg.x, peg.y, 1.9);
+        auto g = b.place("", itemName(8), s.at(2), fit - 1);
+        g.key(s.at(2), 600, 120, 1.4).tweenTo(fit - 1, peg.x, peg.y, 1.9);
     }
-    eachFrame(b, fit, s.to(2), [&](Pen& p, double t) { clockBox(p, r, sc, t * 140, true, easeOut(std::max(0.0, t * 1.6 - 0.6))); });
+    eachFrame(b, fit, s.end(2), [&](Pen& p, double t) { clockBox(p, r, sc, t * 140, true, easeOut(std::max(0.0, t * 1.6 - 0.6))); });
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         clockBox(p, r, sc, 140, true, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit25", peg, 130, s.from(1), s.to(1));
-    offer(b, 9, {340, 312}, 1.6, s.from(3), s.to(3));
+    dropZone(lib, b, "L1.R3.Hit25", peg, 130, s.at(1), s.end(1));
+    offer(b, 9, {340, 312}, 1.6, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 26: the telescope
@@ -796,25 +796,25 @@ void signalFlag(Pen& p, Point top, double w, Glyph g, uint32_t colour) {
 }
 
 void inner26(Library& lib) {
-    const Beats s = useBeats(18);
+    const Frames s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 26, s, c::wallLight, c::wallDark);
     const Point front{190, 170}, eye{560, 330};
-    const int fit = s.from(2) + 6, look = s.from(2) + 10;
+    const int fit = s.at(2) + 6, look = s.at(2) + 10;
     {
-        Pen p{b, s.from(1), look};
+        Pen p{b, s.at(1), look};
         nightView(p, {30, 40, 300, 240});
         p.rect({30, 40, 300, 240}, none(), solid(c::wood), 12);
         p.rect({174, 40, 12, 240}, solid(c::wood));
     }
-    eachFrame(b, s.from(1), look, [&](Pen& p, double) { telescope(p, front, eye, 3.0, false); });
+    eachFrame(b, s.at(1), look, [&](Pen& p, double) { telescope(p, front, eye, 3.0, false); });
     eachFrame(b, fit, look, [&](Pen& p, double) {
         const Rect ring = oval(front, 27, 51);
         p.ellipse(ring, vertical(ring.y, ring.bottom(), 0xD8F0F8, c::glass), solid(c::brassDark), 9);
     });
     // a2: the lens goes into the front ring, then the view through the telescope opens
     {
-        auto lens = b.place("", itemName(12), s.from(2), fit - 1);
-        lens.key(s.from(2), 560, 110, 1.6).tweenTo(fit - 1, front.x, front.y, 1.7);
+        auto lens = b.place("", itemName(12), s.at(2), fit - 1);
+        lens.key(s.at(2), 560, 110, 1.6).tweenTo(fit - 1, front.x, front.y, 1.7);
     }
     auto view = [&](Pen& p, double reveal) {
         const Point c{340, 236};
@@ -844,13 +844,13 @@ void inner26(Library& lib) {
             }
         }
     };
-    eachFrame(b, look + 1, s.to(2), [&](Pen& p, double t) { view(p, easeOut(t)); });
+    eachFrame(b, look + 1, s.end(2), [&](Pen& p, double t) { view(p, easeOut(t)); });
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         view(p, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit26", front, 140, s.from(1), s.to(1));
+    dropZone(lib, b, "L1.R3.Hit26", front, 140, s.at(1), s.end(1));
 }
 
 }  // namespace

@@ -128,28 +128,28 @@ void spot27(Library& lib) {
 }
 
 void inner27(Library& lib) {
-    const Beats s = useBeats(18);
+    const Frames s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 27, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 410, {{400, 666, 220, 3}, {14, 110, 230, 5}});
     const Point base{250, 410};
     const double sc = 3.0;
     const Point slot{base.x, base.y - 80 * sc - 17 * sc - 5 * sc};
-    const int in = s.from(2) + 6, lit = s.from(2) + 11;
-    eachFrame(b, s.from(1), s.from(2) + 6, [&](Pen& p, double) { lighthouseBox(p, base, sc, 0, 0); });
+    const int in = s.at(2) + 6, lit = s.at(2) + 11;
+    eachFrame(b, s.at(1), s.at(2) + 6, [&](Pen& p, double) { lighthouseBox(p, base, sc, 0, 0); });
     // a2: the coin drops in the slot; the lantern lights and the door swings open
     {
-        auto coin = b.place("", itemName(17), s.from(2), in);
-        coin.key(s.from(2), 560, 120, 1.4).tweenTo(in - 2, slot.x, slot.y - 30, 1.2).tweenTo(in, slot.x, slot.y, 0.6, 0);
+        auto coin = b.place("", itemName(17), s.at(2), in);
+        coin.key(s.at(2), 560, 120, 1.4).tweenTo(in - 2, slot.x, slot.y - 30, 1.2).tweenTo(in, slot.x, slot.y, 0.6, 0);
     }
     eachFrame(b, in + 1, lit, [&](Pen& p, double t) { lighthouseBox(p, base, sc, t, 0); });
-    eachFrame(b, lit + 1, s.to(2), [&](Pen& p, double t) { lighthouseBox(p, base, sc, 1, easeOut(t)); });
+    eachFrame(b, lit + 1, s.end(2), [&](Pen& p, double t) { lighthouseBox(p, base, sc, 1, easeOut(t)); });
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         lighthouseBox(p, base, sc, 1, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit27", slot, 130, s.from(1), s.to(1));
-    offer(b, 18, {base.x, base.y - 8 * sc - 14 * sc}, 1.1, s.from(3), s.to(3));
+    dropZone(lib, b, "L1.R4.Hit27", slot, 130, s.at(1), s.end(1));
+    offer(b, 18, {base.x, base.y - 8 * sc - 14 * sc}, 1.1, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 28: the bookcase cupboard
@@ -193,7 +193,7 @@ void spot28(Library& lib) {
 }
 
 void inner28(Library& lib) {
-    const Beats s = subViewBeats(18);
+    const Frames s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 28, s, c::woodDark, c::woodDeep);
     const Rect r{110, 80, 460, 330};
     const double sc = 1.5;
@@ -203,7 +203,7 @@ void inner28(Library& lib) {
         p.rect({14, 420, 652, 46}, solid(c::woodDeep));
     }
     {
-        Pen p{b, s.from(1), s.to(1)};
+        Pen p{b, s.at(1), s.end(1)};
         cupboard(p, r, sc, 0, false);
     }
     const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
@@ -211,25 +211,25 @@ void inner28(Library& lib) {
         p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 5; ++i)
             p.circle({plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 1.8 * sc * 2.2, solid(c::paper), solid(c::outline), 1.5);
-    }), s.to(1), s.total);
+    }), s.end(1), s.total);
     // a2: the plate close up with its five pads
-    const int click = s.from(3) + 4;
+    const int click = s.at(3) + 4;
     {
-        Pen p{b, s.from(2), click};
+        Pen p{b, s.at(2), click};
         lockPlate(p, {80, 150, 520, 180});
     }
     // pads by place, left to right: 3, 1, 5, 2, 4
     const int order[] = {3, 1, 5, 2, 4};
     for (int i = 0; i < 5; ++i)
-        b.place("c" + std::to_string(order[i]), padSymbol(lib, 28, order[i]), s.from(2), click).at(160 + i * 90.0, 240).scale(1.1);
+        b.place("c" + std::to_string(order[i]), padSymbol(lib, 28, order[i]), s.at(2), click).at(160 + i * 90.0, 240).scale(1.1);
     // the rest of a3: the doors open; a4: the oil can on the shelf inside
-    eachFrame(b, click + 1, s.to(3), [&](Pen& p, double t) { cupboard(p, r, sc, easeOut(t), false); });
+    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { cupboard(p, r, sc, easeOut(t), false); });
     {
-        Pen p{b, s.from(4), s.to(4)};
+        Pen p{b, s.at(4), s.end(4)};
         cupboard(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 2, {250, 200}, 1.8, s.from(4), s.to(4));
+    offer(b, 2, {250, 200}, 1.8, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 29: the sea chest
@@ -275,13 +275,13 @@ void spot29(Library& lib) {
 }
 
 void inner29(Library& lib) {
-    const Beats s = subViewBeats(18);
+    const Frames s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 29, s, c::wallLight, c::wallDark);
     floorboards(b, 330, 466, 28);
     const Rect r{110, 160, 460, 250};
     const double sc = 3.4;
     {
-        Pen p{b, s.from(1), s.to(1)};
+        Pen p{b, s.at(1), s.end(1)};
         seaChest(p, r, sc, 0, false);
     }
     const Point hasp{r.x + r.w / 2, r.y + r.h * 0.3 + 6 * sc};
@@ -294,33 +294,33 @@ void inner29(Library& lib) {
             p.rect(w, solid(c::paper), solid(pal::ink), 2);
             p.text("1", w.x, w.w, w.y + w.h / 2, 14, pal::ink);
         }
-    }), s.to(1), s.total);
+    }), s.end(1), s.total);
     // a2: the padlock close up with its three wheels; its shackle springs as it opens
-    const int click = s.from(3) + 6;
+    const int click = s.at(3) + 6;
     {
-        Pen p{b, s.from(2), s.from(3)};
+        Pen p{b, s.at(2), s.at(3)};
         p.line(arc(340, 150, 110, 90, 180, 360, 24), c::outline, 34);
         p.line(arc(340, 150, 110, 90, 180, 360, 24), c::steel, 26);
     }
-    eachFrame(b, s.from(3) + 1, click, [&](Pen& p, double t) {
+    eachFrame(b, s.at(3) + 1, click, [&](Pen& p, double t) {
         const double up = 40 * easeOut(t);
         p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::outline, 34);
         p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::steel, 26);
     });
     {
-        Pen p{b, s.from(2), click};
+        Pen p{b, s.at(2), click};
         lockPlate(p, {170, 140, 340, 210});
     }
     const std::string dial = dialSymbol(lib, 29);
-    for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.from(2), click).at(240 + k * 100.0, 240).scale(1.2);
+    for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.at(2), click).at(240 + k * 100.0, 240).scale(1.2);
     // the rest of a3: the lid rises; a4: the screwdriver in the chest
-    eachFrame(b, click + 1, s.to(3), [&](Pen& p, double t) { seaChest(p, r, sc, easeOut(t), false); });
+    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { seaChest(p, r, sc, easeOut(t), false); });
     {
-        Pen p{b, s.from(4), s.to(4)};
+        Pen p{b, s.at(4), s.end(4)};
         seaChest(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 5, {340, 196}, 1.7, s.from(4), s.to(4));
+    offer(b, 5, {340, 196}, 1.7, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 30: the vent grille
@@ -367,7 +367,7 @@ void spot30(Library& lib) {
 }
 
 void inner30(Library& lib) {
-    const Beats s = useBeats(18);
+    const Frames s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 30, s, c::wallLight, c::wallDark);
     const Rect r{170, 100, 340, 270};
     const double sc = 4.4;
@@ -379,19 +379,19 @@ void inner30(Library& lib) {
     // the grille and its screws as clips of their own, so that the grille can fall away
     const std::string face = defineArt(lib, "L1.R4.Z30.Grille", [&](Pen& p) { grille(p, {0, 0, r.w, r.h}, sc / 2); });
     const std::string head = defineArt(lib, "L1.R4.Z30.Screw", [&](Pen& p) { screw(p, {0, 0}, sc); });
-    const int turn = s.from(2) + 5, fall = s.from(2) + 10;
-    auto g = b.place("", face, s.from(1), s.to(2)).at(r.x, r.y);
-    g.key(fall, r.x, r.y).tweenTo(s.to(2), r.x - 20, r.y + 300, 1, 0);
+    const int turn = s.at(2) + 5, fall = s.at(2) + 10;
+    auto g = b.place("", face, s.at(1), s.end(2)).at(r.x, r.y);
+    g.key(fall, r.x, r.y).tweenTo(s.end(2), r.x - 20, r.y + 300, 1, 0);
     const auto screws = screwsOf(r, sc);
     const int order[] = {1, 0, 3, 2};
     for (int k = 0; k < 4; ++k) {
         Point q = screws[size_t(order[k])];
-        b.place("", head, s.from(1), turn + k).at(q.x, q.y);
+        b.place("", head, s.at(1), turn + k).at(q.x, q.y);
     }
     // a2: the screwdriver turns the screws out one by one
     {
-        auto sd = b.place("", itemName(5), s.from(2), fall);
-        sd.key(s.from(2), 600, 420, 1.8).tweenTo(turn, screws[1].x + 24, screws[1].y + 24, 1.8);
+        auto sd = b.place("", itemName(5), s.at(2), fall);
+        sd.key(s.at(2), 600, 420, 1.8).tweenTo(turn, screws[1].x + 24, screws[1].y + 24, 1.8);
         for (int k = 0; k < 4; ++k) {
             Point q = screws[size_t(order[k])];
             sd.key(turn + k, q.x + 24, q.y + 24, 1.8);
@@ -399,8 +399,8 @@ void inner30(Library& lib) {
         sd.tweenTo(fall, 620, 430, 1.6, 0);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit30", screws[1], 130, s.from(1), s.to(1));
-    offer(b, 6, {340, 270}, 1.9, s.from(3), s.to(3));
+    dropZone(lib, b, "L1.R4.Hit30", screws[1], 130, s.at(1), s.end(1));
+    offer(b, 6, {340, 270}, 1.9, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 31: the standard lamp
@@ -429,7 +429,7 @@ void spot31(Library& lib) {
 }
 
 void inner31(Library& lib) {
-    const Beats s = subViewBeats(18);
+    const Frames s = subViewBeats(18);
     SymbolBuilder b = closeUpScene(lib, 31, s, c::wallLight, c::wallDark);
     const double cx = 340, top = 60, floor = 430, sc = 2.6;
     auto room = [&](Pen& p, double light) {
@@ -439,7 +439,7 @@ void inner31(Library& lib) {
         standardLamp(p, cx, top, floor, sc, light);
     };
     {
-        Pen p{b, s.from(1), s.to(1)};
+        Pen p{b, s.at(1), s.end(1)};
         room(p, 0);
     }
     // the shade, tapped to look under it
@@ -448,10 +448,10 @@ void inner31(Library& lib) {
         p.rimmed({{cx - tw, top}, {cx + tw, top}, {cx + bw, top + sh}, {cx - bw, top + sh}}, vertical(top, top + sh, 0x7A6A4A, 0x5A4A2E), 3);
         p.line({{cx - bw, top + sh}, {cx + bw, top + sh}}, c::brassDark, 6);
         p.ellipse(oval({cx, top + sh}, bw - 6, 10), solid(0x1A1208));
-    }), s.to(1), s.total);
+    }), s.end(1), s.total);
     // a2: under the shade, the empty socket; a3: the bulb goes in and lights
     const Point socket{340, 230};
-    const int in = s.from(3) + 6, glow = s.from(3) + 12;
+    const int in = s.at(3) + 6, glow = s.at(3) + 12;
     auto under = [&](Pen& p, double light) {
         p.rect({14, 14, 652, 452}, solid(0x0E0A06));
         p.ellipse(oval({340, 250}, 300, 210), vertical(40, 460, 0x5A4A2E, 0x2A2014), solid(c::brassDark), 8);
@@ -462,23 +462,23 @@ void inner31(Library& lib) {
         p.ellipse(oval({socket.x, socket.y - 20}, 26, 8), solid(0x140C08), solid(c::outline), 2);
     };
     {
-        Pen p{b, s.from(2), in};
+        Pen p{b, s.at(2), in};
         under(p, 0);
     }
     eachFrame(b, in + 1, glow, [&](Pen& p, double t) { under(p, t); });
     {
         // the bulb, its glass hanging down from the socket: the item's own picture turned over
-        auto bulb = b.place("", itemName(16), s.from(3), glow);
-        bulb.key(s.from(3), 580, 420, -1.6).tweenTo(in, socket.x, socket.y + 14, -2.2);
+        auto bulb = b.place("", itemName(16), s.at(3), glow);
+        bulb.key(s.at(3), 580, 420, -1.6).tweenTo(in, socket.x, socket.y + 14, -2.2);
     }
-    eachFrame(b, glow + 1, s.to(3), [&](Pen& p, double t) { room(p, t); });
+    eachFrame(b, glow + 1, s.end(3), [&](Pen& p, double t) { room(p, t); });
     {
-        Pen p{b, s.from(4), s.to(4)};
+        Pen p{b, s.at(4), s.end(4)};
         room(p, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140, s.from(2), s.to(2));
-    offer(b, 17, {454, 384}, 1.0, s.from(4), s.to(4));
+    dropZone(lib, b, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140, s.at(2), s.end(2));
+    offer(b, 17, {454, 384}, 1.0, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 32: the six books
@@ -514,7 +514,7 @@ void spot32(Library& lib) {
 }
 
 void inner32(Library& lib) {
-    const Beats s = useBeats(16);
+    const Frames s = useBeats(16);
     SymbolBuilder b = closeUpScene(lib, 32, s, c::woodDeep, 0x1E1008);
     const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 110, h = 270, spread = 112;
     {
@@ -529,20 +529,20 @@ void inner32(Library& lib) {
     auto books = [&](Pen& p, double t) {
         for (int i = 0; i < 6; ++i) spine(p, {bookX(i, t), y, w, h}, kSpineTones[i], 2.6);
     };
-    eachFrame(b, s.from(1), s.to(2), [&](Pen& p, double t) {
+    eachFrame(b, s.at(1), s.end(2), [&](Pen& p, double t) {
         const int f = p.first;
-        books(p, f < s.from(2) ? 0 : easeInOut(t * (s.to(2) - s.from(1)) / (s.to(2) - s.from(2)) - double(s.from(2) - s.from(1)) / (s.to(2) - s.from(2))));
+        books(p, f < s.at(2) ? 0 : easeInOut(t * (s.end(2) - s.at(1)) / (s.end(2) - s.at(2)) - double(s.at(2) - s.at(1)) / (s.end(2) - s.at(2))));
     });
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         books(p, 1);
     }
     // the pads on the spines move with their books as they part
     for (int i = 0; i < 6; ++i) {
         const int piece = kBookOrder[i];
-        auto pad = b.place("c" + std::to_string(piece), padSymbol(lib, 32, piece), s.from(1), s.to(3)).at(bookX(i, 0) + w / 2, 250).scale(0.85);
-        followEachFrame(pad, s.from(2), s.to(2), [&](double t) { return Point{bookX(i, easeInOut(t)) + w / 2, 250}; }, 0.85);
-        pad.key(s.from(3), bookX(i, 1) + w / 2, 250, 0.85);
+        auto pad = b.place("c" + std::to_string(piece), padSymbol(lib, 32, piece), s.at(1), s.end(3)).at(bookX(i, 0) + w / 2, 250).scale(0.85);
+        followEachFrame(pad, s.at(2), s.end(2), [&](double t) { return Point{bookX(i, easeInOut(t)) + w / 2, 250}; }, 0.85);
+        pad.key(s.at(3), bookX(i, 1) + w / 2, 250, 0.85);
     }
     closeUpFrame(b);
 }
@@ -593,25 +593,25 @@ void spot33(Library& lib) {
 }
 
 void inner33(Library& lib) {
-    const Beats s = useBeats(16);
+    const Frames s = useBeats(16);
     SymbolBuilder b = closeUpScene(lib, 33, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 384);
     const Rect r{110, 130, 460, 260};
     const double sc = 3.4;
     {
-        Pen p{b, s.from(1), s.from(2)};
+        Pen p{b, s.at(1), s.at(2)};
         captainsBox(p, r, sc, 0);
     }
-    eachFrame(b, s.from(2) + 1, s.to(2), [&](Pen& p, double t) { captainsBox(p, r, sc, easeOut(t)); });
+    eachFrame(b, s.at(2) + 1, s.end(2), [&](Pen& p, double t) { captainsBox(p, r, sc, easeOut(t)); });
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         captainsBox(p, r, sc, 1);
     }
     const double fy = r.y + r.h * 0.32 + (r.h * 0.68) * 0.53;
     for (int i = 0; i < 4; ++i)
-        b.place("c" + std::to_string(kBoxOrder[i]), padSymbol(lib, 33, kBoxOrder[i]), s.from(1), s.to(3)).at(205 + i * 90.0, fy).scale(1.1);
+        b.place("c" + std::to_string(kBoxOrder[i]), padSymbol(lib, 33, kBoxOrder[i]), s.at(1), s.end(3)).at(205 + i * 90.0, fy).scale(1.1);
     closeUpFrame(b);
-    offer(b, 13, {340, 170}, 1.4, s.from(3), s.to(3));
+    offer(b, 13, {340, 170}, 1.4, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 34: the clasped book
@@ -660,26 +660,26 @@ void spot34(Library& lib) {
 }
 
 void inner34(Library& lib) {
-    const Beats s = useBeats(18);
+    const Frames s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 34, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 404, {{14, 150, 300, 2}, {560, 666, 290, 6}});
     const Rect r{210, 84, 250, 320};
     const double sc = 4.4;
     const Point keyhole{r.right() - 18 * sc, r.y + r.h * 0.5};
-    const int in = s.from(2) + 6, sprung = s.from(2) + 9;
-    eachFrame(b, s.from(1), sprung, [&](Pen& p, double) { claspBook(p, r, sc, 0, p.first < sprung); });
+    const int in = s.at(2) + 6, sprung = s.at(2) + 9;
+    eachFrame(b, s.at(1), sprung, [&](Pen& p, double) { claspBook(p, r, sc, 0, p.first < sprung); });
     {
-        auto key = b.place("", itemName(7), s.from(2), sprung);
-        key.key(s.from(2), 600, 110, 1.6).tweenTo(in, keyhole.x + 10, keyhole.y - 30, 1.6).tweenTo(sprung, keyhole.x + 10, keyhole.y - 30, 1.6, 0);
+        auto key = b.place("", itemName(7), s.at(2), sprung);
+        key.key(s.at(2), 600, 110, 1.6).tweenTo(in, keyhole.x + 10, keyhole.y - 30, 1.6).tweenTo(sprung, keyhole.x + 10, keyhole.y - 30, 1.6, 0);
     }
-    eachFrame(b, sprung + 1, s.to(2), [&](Pen& p, double t) { claspBook(p, r, sc, easeOut(t), false); });
+    eachFrame(b, sprung + 1, s.end(2), [&](Pen& p, double t) { claspBook(p, r, sc, easeOut(t), false); });
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         claspBook(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit34", keyhole, 130, s.from(1), s.to(1));
-    offer(b, 8, {r.x + r.w / 2, r.y + r.h / 2}, 1.9, s.from(3), s.to(3));
+    dropZone(lib, b, "L1.R4.Hit34", keyhole, 130, s.at(1), s.end(1));
+    offer(b, 8, {r.x + r.w / 2, r.y + r.h / 2}, 1.9, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 35: the tin robot
@@ -737,27 +737,27 @@ void spot35(Library& lib) {
 }
 
 void inner35(Library& lib) {
-    const Beats s = useBeats(18);
+    const Frames s = useBeats(18);
     SymbolBuilder b = closeUpScene(lib, 35, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 400, {{14, 170, 250, 4}, {520, 666, 240, 1}});
     const Point foot{340, 404};
     const double sc = 3.7;
     const Point bay{foot.x, foot.y - 30 * sc};
-    const int in = s.from(2) + 6, lit = s.from(2) + 11;
-    eachFrame(b, s.from(1), in, [&](Pen& p, double) { tinRobot(p, foot, sc, 0, false, 0); });
+    const int in = s.at(2) + 6, lit = s.at(2) + 11;
+    eachFrame(b, s.at(1), in, [&](Pen& p, double) { tinRobot(p, foot, sc, 0, false, 0); });
     {
-        auto cell = b.place("", itemName(14), s.from(2), in);
-        cell.key(s.from(2), 600, 110, 1.4).tweenTo(in, bay.x, bay.y, 1.1);
+        auto cell = b.place("", itemName(14), s.at(2), in);
+        cell.key(s.at(2), 600, 110, 1.4).tweenTo(in, bay.x, bay.y, 1.1);
     }
     eachFrame(b, in + 1, lit, [&](Pen& p, double t) { tinRobot(p, foot, sc, t, true, 0); });
-    eachFrame(b, lit + 1, s.to(2), [&](Pen& p, double t) { tinRobot(p, foot, sc, 1, true, easeOut(t)); });
+    eachFrame(b, lit + 1, s.end(2), [&](Pen& p, double t) { tinRobot(p, foot, sc, 1, true, easeOut(t)); });
     {
-        Pen p{b, s.from(3), s.to(3)};
+        Pen p{b, s.at(3), s.end(3)};
         tinRobot(p, foot, sc, 1, true, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit35", bay, 130, s.from(1), s.to(1));
-    offer(b, 15, {foot.x, foot.y - 78 * sc}, 1.4, s.from(3), s.to(3));
+    dropZone(lib, b, "L1.R4.Hit35", bay, 130, s.at(1), s.end(1));
+    offer(b, 15, {foot.x, foot.y - 78 * sc}, 1.4, s.at(3), s.end(3));
 }
 
 }  // namespace

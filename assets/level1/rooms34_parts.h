@@ -1,7 +1,9 @@
 #pragma once
-// Small parts shared by the window wall (room 3) and the bookshelf wall (room 4): drawing a motion
-// frame by frame, the switch that stays on its close-up's timeline, brass plates for the locks
-// and the sea marks of the captain's box.
+// Small parts shared by the window wall (room 3) and the bookshelf wall (room 4), on top of the
+// zoom kit: the study's wall, the frame layouts of their scenes, the close-up's ground and frame,
+// spot pictures of props shut and open, the room clip over its zoom views, drawing a motion frame
+// by frame, the switch that stays on its close-up's timeline, brass plates for the locks, hinged
+// doors and lids, cogs and glints.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -20,30 +22,11 @@ inline std::string spotName(int z) { return "L1.Spot" + std::to_string(z); }
 inline std::string innerName(int z) { return "L1.Inner" + std::to_string(z); }
 inline std::string itemName(int k) { return "L1.Item" + std::to_string(k); }
 
-// The stretches of a close-up's labels "a1".."a<n>": label k runs from from(k) to to(k).
-struct Beats {
-    std::vector<int> starts;
-    int total = 0;
-    int from(int k) const { return starts[size_t(k - 1)]; }
-    int to(int k) const { return k < int(starts.size()) ? starts[size_t(k)] - 1 : total; }
-    static Beats of(const std::vector<int>& lengths) {
-        Beats b;
-        int f = 1;
-        for (int n : lengths) {
-            b.starts.push_back(f);
-            f += n;
-        }
-        b.total = f - 1;
-        return b;
-    }
-    void label(SymbolBuilder& s) const {
-        for (size_t i = 0; i < starts.size(); ++i) s.label(starts[i], "a" + std::to_string(i + 1));
-    }
-};
+// The frame layouts of these walls' scenes, in which every still label holds three frames.
 // Use and lock scenes: a1 waiting, a2 the animation, a3 the result.
-inline Beats useBeats(int animation = 16) { return Beats::of({3, animation, 3}); }
+inline Frames useBeats(int animation = 16) { return Frames::of({3, animation, 3}); }
 // Sub-view scenes: a1 the closed prop, a2 the sub-view, a3 the opening, a4 the open prop.
-inline Beats subViewBeats(int animation = 18) { return Beats::of({3, 3, animation, 3}); }
+inline Frames subViewBeats(int animation = 18) { return Frames::of({3, 3, animation, 3}); }
 
 // Wallpaper, picture rail, wainscot, skirting and the floorboards: the same study on every wall.
 inline void studyWall(Pen& p) {
@@ -69,7 +52,7 @@ inline void closeUp(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first =
 }
 // The close-up "L1.Inner<z>" of a scene laid out by `beats`: its frames and labels, and its
 // ground from `top` to `bottom` under the lamplight.
-inline SymbolBuilder closeUpScene(Library& lib, int z, const Beats& beats, uint32_t top, uint32_t bottom) {
+inline SymbolBuilder closeUpScene(Library& lib, int z, const Frames& beats, uint32_t top, uint32_t bottom) {
     SymbolBuilder b(lib, innerName(z), beats.total);
     beats.label(b);
     closeUp(b, top, bottom);
