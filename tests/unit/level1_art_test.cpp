@@ -14,6 +14,7 @@
 #include "assets/level1/items.h"
 #include "assets/level1/rooms.h"
 #include "assets/library.h"
+#include "level1_art_checks.h"
 #include "platform/display/stage.h"
 #include "platform/render/image.h"
 #include "platform/render/png.h"
@@ -22,7 +23,7 @@
 namespace vm {
 namespace {
 
-std::string str(int n) { return std::to_string(n); }
+using namespace level1_art;
 
 const Library& level1Library() {
     static const Library lib = [] {
@@ -42,7 +43,7 @@ const std::vector<std::pair<const char*, Rect>> kHud = {
     {"Right button", {602, 212, 56, 56}},
 };
 const Rect kDownButton{312, 360, 56, 56};
-constexpr double kPanelX = 660, kBannerY = 420, kTopBar = 60;
+constexpr double kPanelX = 660;
 
 // The scene patterns of the close-ups, by the labels their scripts move between.
 enum class Scene { LookOnly, Use, Lock, SubView, Switch, Lens, Door };
@@ -105,10 +106,9 @@ std::string endLabel(Scene s) {
 std::string armLabel(Scene s) { return s == Scene::Lock ? "a1" : "a2"; }
 std::string switchLabel(Scene s) { return s == Scene::Switch ? "a3" : "a1"; }
 
-struct Level1Art : ::testing::TestWithParam<ZoomRow> {
+struct Level1Art : ZoomViewTest<ZoomRow> {
+    using ZoomViewTest<ZoomRow>::inner;
     const Library& lib = level1Library();
-    Stage stage;
-    Clip room;
 
     void SetUp() override {
         const Symbol* s = lib.symbol("L1.Room" + str(GetParam().room));
@@ -116,38 +116,8 @@ struct Level1Art : ::testing::TestWithParam<ZoomRow> {
         room = stage.setRoot(*s);
         stopAll(room);
     }
-    static void stopAll(Clip c) {
-        c.stop();
-        for (int i = 0; i < c.numChildren(); ++i) stopAll(c.childAt(i));
-    }
-    Clip zoom() const { return room.child("m" + str(GetParam().zoom)); }
     Clip spot() const { return zoom().child("m" + str(GetParam().zoom) + "_2"); }
-    // The zoom view open and raised over the room, as the level does it, its close-up on `frame`.
-    Clip inner(int frame) {
-        Clip z = zoom();
-        z.gotoAndStop(2);
-        room.raiseToTop(z);
-        Clip in = z.child("m" + str(GetParam().zoom) + "_1");
-        in.gotoAndStop(frame);
-        stopAll(in);
-        return in;
-    }
     Clip inner(const std::string& label) { return inner(inner(1).frameOf(label)); }
-    bool tapLandsOn(Point p, const Clip& c) const {
-        for (Clip h = stage.hitTest(p); h; h = h.parent())
-            if (h == c) return true;
-        return false;
-    }
-    static std::pair<int, int> stretch(const Clip& c, const std::string& label) {
-        const Symbol* s = c.symbol();
-        int from = s->frameOf(label), to = s->frames;
-        for (auto& [f, l] : s->labels)
-            if (f > from) {
-                to = f - 1;
-                break;
-            }
-        return {from, to};
-    }
 };
 
 std::string rowName(const ::testing::TestParamInfo<ZoomRow>& info) { return "zoom" + str(info.param.zoom); }
@@ -158,12 +128,7 @@ TEST_P(Level1Art, ZoomViewHoldsItsSpotOnA1AndItsCloseUpOnA2) {
     const ZoomRow& row = GetParam();
     Clip z = zoom();
     ASSERT_TRUE(z) << "room " << row.room << " has no m" << row.zoom;
-    EXPECT_EQ(z.symbol()->name, "L1.Zoom" + str(row.zoom));
-    EXPECT_EQ(z.x(), 0);
-    EXPECT_EQ(z.y(), 0);
-    EXPECT_EQ(z.totalFrames(), 2);
-    EXPECT_EQ(z.frameOf("a1"), 1);
-    EXPECT_EQ(z.frameOf("a2"), 2);
+    expectZoomViewFrames(z, row.zoom);
     const std::string spotName = "m" + str(row.zoom) + "_2", innerName = "m" + str(row.zoom) + "_1";
     z.gotoAndStop(1);
     EXPECT_FALSE(z.child(innerName)) << "the close-up shows in the room";
@@ -198,7 +163,7 @@ TEST_P(Level1Art, SpotPictureHasItsStatesWhereThePlayerCanTapIt) {
         ASSERT_FALSE(b.empty()) << "nothing drawn";
         EXPECT_LT(b.right(), kPanelX);
         EXPECT_GE(b.y, 70);
-        EXPECT_LE(b.bottom(), kBannerY);
+        EXPECT_LE(b.bottom(), kBannerTop);
         for (auto& [what, r] : kHud) EXPECT_FALSE(b.intersects(r)) << "under the " << what;
         EXPECT_TRUE(tapLandsOn(b.centre(), target)) << "a tap at its middle misses it";
     }
@@ -229,15 +194,7 @@ TEST_P(Level1Art, CloseUpHasTheLabelsOfItsSceneAndHidesTheRoom) {
     Clip in = inner(1);
     ASSERT_TRUE(in);
     const Symbol* s = in.symbol();
-    const std::vector<std::string> labels = labelsOf(row.scene);
-    ASSERT_EQ(s->labels.size(), labels.size());
-    int prev = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        SCOPED_TRACE(labels[i]);
-        EXPECT_EQ(s->labels[i].second, labels[i]);
-        EXPECT_GT(s->labels[i].first, prev) << "out of order";
-        prev = s->labels[i].first;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectLabels(*s, labelsOf(row.scene)));
     if (row.scene == Scene::LookOnly) {
         EXPECT_EQ(s->frames, 1) << "a view with no scripts would play its frames in a loop";
     } else {
@@ -322,7 +279,7 @@ TEST_P(Level1Art, ItemIsDroppedOnADrawnAreaOnA1Only) {
         EXPECT_GE(b.h, 90);
         EXPECT_GE(b.x, 14);
         EXPECT_LE(b.right(), 666);
-        EXPECT_LE(b.bottom(), kBannerY);
+        EXPECT_LE(b.bottom(), kBannerTop);
     }
 }
 
@@ -350,7 +307,7 @@ TEST_P(Level1Art, RewardIsOfferedOnTheEndSceneAndTakesATap) {
         EXPECT_FALSE(b.intersects(kDownButton)) << obj << " lies under the Down button";
         EXPECT_LT(b.right(), kPanelX);
         EXPECT_GT(b.y, kTopBar);
-        EXPECT_LT(b.bottom(), kBannerY);
+        EXPECT_LT(b.bottom(), kBannerTop);
     }
     // Not there before the prop opens, on the first view.
     EXPECT_FALSE(inner(1).find(obj)) << obj << " shows on a1";
@@ -375,7 +332,7 @@ TEST_P(Level1Art, SwitchTakesTapsOnItsViewAndStaysTheSameClip) {
     EXPECT_GE(b.h, 36);
     EXPECT_TRUE(tapLandsOn(b.centre(), click)) << "a tap on the switch misses it";
     EXPECT_FALSE(b.intersects(kDownButton));
-    EXPECT_LE(b.bottom(), kBannerY);
+    EXPECT_LE(b.bottom(), kBannerTop);
     // It lasts across the whole scene: still the same clip when the view comes back.
     for (const std::string& l : labelsOf(row.scene)) inner(l);
     inner(switchLabel(row.scene));
@@ -402,15 +359,7 @@ TEST_P(Level1Art, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
             } else {
                 EXPECT_EQ(c.symbol()->name, "L1.Pad" + str(row.zoom) + "_" + str(i)) << "not the face its clue shows";
             }
-            Rect b = c.stageBounds();
-            EXPECT_TRUE(tapLandsOn(b.centre(), c)) << "the tap lands elsewhere";
-            EXPECT_GE(b.x, 14);
-            EXPECT_LE(b.right(), 666);
-            EXPECT_GE(b.y, kTopBar);
-            EXPECT_LE(b.bottom(), kBannerY);
-            EXPECT_FALSE(b.intersects(kDownButton));
-            for (const Rect& o : seen) EXPECT_FALSE(b.intersects(o)) << "overlaps another piece";
-            seen.push_back(b);
+            expectPieceClear(c, kDownButton, seen);
         }
         EXPECT_FALSE(in.child("c" + str(n + 1))) << "one piece too many";
         if (row.scene == Scene::SubView) {
@@ -430,7 +379,7 @@ TEST_P(Level1Art, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
         EXPECT_EQ(t.totalFrames(), row.tiles) << "frame f of a tile is part f of the picture";
         Rect b = t.stageBounds();
         EXPECT_TRUE(tapLandsOn(b.centre(), t));
-        EXPECT_LE(b.bottom(), kBannerY);
+        EXPECT_LE(b.bottom(), kBannerTop);
         for (const Rect& o : seen) EXPECT_FALSE(b.intersects(o));
         seen.push_back(b);
     }
@@ -509,17 +458,8 @@ TEST(Level1Rooms, EachRoomHoldsItsZoomViewsAndTheirSpotsDoNotTouch) {
             }
             spots.push_back({z, all});
         }
-        for (size_t i = 0; i < spots.size(); ++i)
-            for (size_t j = i + 1; j < spots.size(); ++j)
-                EXPECT_FALSE(spots[i].second.intersects(spots[j].second))
-                    << "m" << spots[i].first << " overlaps m" << spots[j].first;
-        // The wall is drawn across the whole stage.
-        Rect all;
-        for (const ShapeSpan& sp : s->shapes) all = all.unite(sp.shape.bounds());
-        EXPECT_LE(all.x, 0);
-        EXPECT_LE(all.y, 0);
-        EXPECT_GE(all.right(), 800);
-        EXPECT_GE(all.bottom(), 480);
+        expectSpotsApart(spots);
+        expectWallAcrossStage(*s);
     }
 }
 

@@ -15,12 +15,15 @@
 #include "assets/level1/locks.h"
 #include "assets/level1/rooms.h"
 #include "assets/level_frame.h"
+#include "level1_art_checks.h"
 #include "platform/display/stage.h"
 #include "platform/render/png.h"
 #include "platform/render/scene_renderer.h"
 
 namespace vm {
 namespace {
+
+using namespace level1_art;
 
 const Library& roomsLibrary() {
     static const Library lib = [] {
@@ -32,8 +35,6 @@ const Library& roomsLibrary() {
     }();
     return lib;
 }
-
-std::string str(int n) { return std::to_string(n); }
 
 // The whole level clip over these walls, as the game shows it.
 struct LevelView {
@@ -87,9 +88,6 @@ Rect downButton() {
     }();
     return r;
 }
-// Below this the banner advert may lie.
-constexpr double kBannerTop = 420;
-
 // The scene patterns of the close-ups, by the labels their scripts move between.
 enum class Scene { OpenPickup, Use, Lock, SubView, SubViewDrop };
 
@@ -137,10 +135,8 @@ const std::vector<ZoomRow> kZooms = {
     {35, 4, Scene::Use, 15, "a1", 15, 0, 0, 0},
 };
 
-struct Rooms34 : ::testing::TestWithParam<ZoomRow> {
+struct Rooms34 : ZoomViewTest<ZoomRow> {
     const Library& lib = roomsLibrary();
-    Stage stage;
-    Clip room;
 
     void SetUp() override { open(GetParam().room); }
     Clip open(int r) {
@@ -149,38 +145,6 @@ struct Rooms34 : ::testing::TestWithParam<ZoomRow> {
         room = stage.setRoot(*s);
         stopAll(room);
         return room;
-    }
-    static void stopAll(Clip c) {
-        c.stop();
-        for (int i = 0; i < c.numChildren(); ++i) stopAll(c.childAt(i));
-    }
-    Clip zoom() const { return room.child("m" + str(GetParam().zoom)); }
-    // The zoom view open, raised over the room as the level does it, its close-up on `frame`.
-    Clip inner(int frame) {
-        Clip z = zoom();
-        z.gotoAndStop(2);
-        room.raiseToTop(z);
-        Clip in = z.child("m" + str(GetParam().zoom) + "_1");
-        in.gotoAndStop(frame);
-        stopAll(in);
-        return in;
-    }
-    // Whether a tap at p lands on c or on something inside it.
-    bool tapLandsOn(Point p, const Clip& c) const {
-        for (Clip h = stage.hitTest(p); h; h = h.parent())
-            if (h == c) return true;
-        return false;
-    }
-    // The frames of a label's stretch.
-    static std::pair<int, int> stretch(const Clip& c, const std::string& label) {
-        const Symbol* s = c.symbol();
-        int from = s->frameOf(label), to = s->frames;
-        for (auto& [f, l] : s->labels)
-            if (f > from) {
-                to = f - 1;
-                break;
-            }
-        return {from, to};
     }
     // The label of the end scene and of the view where the pieces are armed.
     static std::string endLabel(Scene s) { return s == Scene::SubView || s == Scene::SubViewDrop ? "a4" : "a3"; }
@@ -196,12 +160,7 @@ TEST_P(Rooms34, ZoomViewHoldsItsSpotOnA1AndItsCloseUpOnA2) {
     ASSERT_TRUE(room) << "no room symbol L1.Room" << row.room;
     Clip z = zoom();
     ASSERT_TRUE(z) << "room " << row.room << " has no m" << row.zoom;
-    EXPECT_EQ(z.symbol()->name, "L1.Zoom" + str(row.zoom));
-    EXPECT_EQ(z.x(), 0);
-    EXPECT_EQ(z.y(), 0);
-    EXPECT_EQ(z.totalFrames(), 2);
-    EXPECT_EQ(z.frameOf("a1"), 1);
-    EXPECT_EQ(z.frameOf("a2"), 2);
+    expectZoomViewFrames(z, row.zoom);
     const std::string spot = "m" + str(row.zoom) + "_2", in = "m" + str(row.zoom) + "_1";
     z.gotoAndStop(1);
     ASSERT_TRUE(z.child(spot)) << "no spot picture on a1";
@@ -258,14 +217,7 @@ TEST_P(Rooms34, CloseUpHasTheLabelsOfItsSceneAndCoversTheRoomArea) {
     ASSERT_TRUE(in);
     const Symbol* s = in.symbol();
     const std::vector<std::string> labels = labelsOf(row.scene);
-    ASSERT_EQ(s->labels.size(), labels.size());
-    int prev = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        SCOPED_TRACE(labels[i]);
-        EXPECT_EQ(s->labels[i].second, labels[i]);
-        EXPECT_GT(s->labels[i].first, prev) << "out of order";
-        prev = s->labels[i].first;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectLabels(*s, labels));
     if (!labels.empty()) {
         EXPECT_EQ(s->frameOf("a1"), 1);
         // The animation is seen but short: the scene's middle label is half a second or so.
@@ -398,15 +350,7 @@ TEST_P(Rooms34, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
         } else {
             EXPECT_EQ(c.symbol()->name, "L1.Pad" + str(row.zoom) + "_" + str(i)) << "not the face its clue shows";
         }
-        Rect b = c.stageBounds();
-        EXPECT_TRUE(tapLandsOn(b.centre(), c)) << "the tap lands elsewhere";
-        EXPECT_GE(b.x, 14);
-        EXPECT_LE(b.right(), 666);
-        EXPECT_GE(b.y, 60);
-        EXPECT_LE(b.bottom(), kBannerTop);
-        EXPECT_FALSE(b.intersects(downButton())) << "under the Down button";
-        for (const Rect& o : seen) EXPECT_FALSE(b.intersects(o)) << "overlaps another piece";
-        seen.push_back(b);
+        expectPieceClear(c, downButton(), seen);
     }
     EXPECT_FALSE(in.child("c" + str(n + 1))) << "one piece too many";
     if (row.scene == Scene::SubView) {
@@ -445,17 +389,8 @@ TEST(Level1Rooms34, EachRoomHoldsItsZoomViewsAndTheirSpotsDoNotTouch) {
                 if (f == 1) spots.push_back({z, b});
             }
         }
-        for (size_t i = 0; i < spots.size(); ++i)
-            for (size_t j = i + 1; j < spots.size(); ++j)
-                EXPECT_FALSE(spots[i].second.intersects(spots[j].second))
-                    << "m" << spots[i].first << " overlaps m" << spots[j].first;
-        // The wall is drawn across the whole stage.
-        Rect all;
-        for (const ShapeSpan& sp : s->shapes) all = all.unite(sp.shape.bounds());
-        EXPECT_LE(all.x, 0);
-        EXPECT_LE(all.y, 0);
-        EXPECT_GE(all.right(), 800);
-        EXPECT_GE(all.bottom(), 480);
+        expectSpotsApart(spots);
+        expectWallAcrossStage(*s);
     }
 }
 
