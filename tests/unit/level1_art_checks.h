@@ -71,6 +71,15 @@ struct ZoomViewTest : ::testing::TestWithParam<Row> {
     }
 };
 
+// A drop area's box: at least `side` across both ways, inside the view and above the banner.
+inline void expectDropAreaFits(const Rect& b, double side) {
+    EXPECT_GE(b.w, side);
+    EXPECT_GE(b.h, side);
+    EXPECT_GE(b.x, 14);
+    EXPECT_LE(b.right(), 666);
+    EXPECT_LE(b.bottom(), kBannerTop);
+}
+
 // The zoom view m<zoom>: the symbol "L1.Zoom<zoom>" at 0,0, its two frames labelled a1 and a2.
 inline void expectZoomViewFrames(const Clip& z, int zoom) {
     EXPECT_EQ(z.symbol()->name, "L1.Zoom" + str(zoom));
@@ -92,6 +101,11 @@ inline void expectLabels(const Symbol& s, const std::vector<std::string>& labels
         prev = s.labels[i].first;
     }
 }
+
+// A room and the zoom views m<first>..m<last> it holds.
+struct RoomRange {
+    int room, first, last;
+};
 
 // No two of a room's spots touch.
 inline void expectSpotsApart(const std::vector<std::pair<int, Rect>>& spots) {

@@ -274,12 +274,7 @@ TEST_P(Level1Art, ItemIsDroppedOnADrawnAreaOnA1Only) {
         for (const ShapeSpan& sp : hit.symbol()->shapes)
             drawn = drawn || (sp.covers(1) && (sp.shape.fill.visible() || sp.shape.stroke.visible()));
         EXPECT_TRUE(drawn) << "hitMc draws nothing";
-        Rect b = hit.stageBounds();
-        EXPECT_GE(b.w, 90);
-        EXPECT_GE(b.h, 90);
-        EXPECT_GE(b.x, 14);
-        EXPECT_LE(b.right(), 666);
-        EXPECT_LE(b.bottom(), kBannerTop);
+        expectDropAreaFits(hit.stageBounds(), 90);
     }
 }
 
@@ -431,9 +426,6 @@ TEST(Level1Door, SpotShowsTheDoorThatSwingsOpenWhenItsLockIsOpened) {
 
 // ---------------------------------------------------------------- whole rooms
 
-struct RoomRange {
-    int room, first, last;
-};
 const std::vector<RoomRange> kRooms = {{1, 1, 9}, {2, 10, 17}};
 
 TEST(Level1Rooms, EachRoomHoldsItsZoomViewsAndTheirSpotsDoNotTouch) {

@@ -264,11 +264,7 @@ TEST_P(Rooms34, ItemIsDroppedOnADrawnAreaOnItsLabelOnly) {
         for (const ShapeSpan& sp : hit.symbol()->shapes) drawn = drawn || (sp.covers(1) && sp.shape.fill.visible());
         EXPECT_TRUE(drawn) << "hitMc draws nothing";
         Rect b = hit.stageBounds();
-        EXPECT_GE(b.w, 100);
-        EXPECT_GE(b.h, 100);
-        EXPECT_GE(b.x, 14);
-        EXPECT_LE(b.right(), 666);
-        EXPECT_LE(b.bottom(), kBannerTop);
+        expectDropAreaFits(b, 100);
         EXPECT_FALSE(b.intersects(downButton())) << "under the Down button";
     }
 }
@@ -360,9 +356,6 @@ TEST_P(Rooms34, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
 
 // ---------------------------------------------------------------- whole rooms
 
-struct RoomRange {
-    int room, first, last;
-};
 const std::vector<RoomRange> kRooms = {{3, 18, 26}, {4, 27, 35}};
 
 TEST(Level1Rooms34, EachRoomHoldsItsZoomViewsAndTheirSpotsDoNotTouch) {
