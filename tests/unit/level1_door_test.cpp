@@ -62,7 +62,9 @@ TEST_P(Level1Door, EnteringTheDoorWall) {
         tap(lc.child("Play_level"));
         for (int f : GetParam().flags) level->t().HIT_ID_ARR[size_t(f)] = 1;
         tap(lc.child("RightBtn"));
-        if (!GetParam().finalPage) ASSERT_TRUE(lc.withinLabel("a2"));
+        if (!GetParam().finalPage) {
+            ASSERT_TRUE(lc.withinLabel("a2"));
+        }
         Clip door = lc.find("door");
         app.advance(1500);
         if (GetParam().finalPage) {
