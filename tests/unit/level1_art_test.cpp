@@ -5,7 +5,6 @@
 // where they lie and that taps reach them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "level1_art_checks.h"
 #include "platform/display/stage.h"
 #include "platform/render/image.h"
-#include "platform/render/png.h"
 #include "platform/render/scene_renderer.h"
 
 namespace vm {
@@ -547,41 +545,6 @@ TEST(Level1Clip, TheGameShowsTheseWallsItemsAndPages) {
     }
 }
 
-// With VM_SCREENSHOT_DIR set, the two walls and the door swinging open are written there as PNG,
-// drawn from the game's own level clip with its HUD as a player sees them.
-TEST(Level1Clip, Screenshots) {
-    const char* dir = std::getenv("VM_SCREENSHOT_DIR");
-    if (!dir) GTEST_SKIP() << "VM_SCREENSHOT_DIR not set";
-    const Library& lib = vellmoraLibrary();
-    Stage stage;
-    Clip level = stage.setRoot(*lib.symbol("Level1Clip"));
-    auto shoot = [&](const std::string& file) {
-        Image img;
-        renderStage(stage, img, 1, 1);
-        EXPECT_TRUE(writePng(img, std::string(dir) + "/" + file)) << file;
-    };
-    auto show = [&](int r) {
-        level.gotoAndStop("a" + str(r));
-        Level1Art::stopAll(level);
-        level.child("IN_WIN_PAN").gotoAndStop("empty");
-        for (const char* hidden : {"UpBtn", "DownBtn", "CloseBtn"}) level.child(hidden).setVisible(false);
-        level.child("LeftBtn").setVisible(r > 1);
-        Clip room = level.child("Clip" + str(r));
-        for (int i = 0; i < room.numChildren(); ++i) room.childAt(i).gotoAndStop(1);
-        return room;
-    };
-    show(1);
-    shoot("level1-room1.png");
-    Clip room2 = show(2);
-    shoot("level1-room2.png");
-    // The end of the level: the door's lock is open and the door swings wide on the night.
-    level.child("LeftBtn").setVisible(false);
-    level.child("RightBtn").setVisible(false);
-    Clip spot = room2.child("m10").child("m10_2");
-    spot.gotoAndStop("a2");
-    spot.child("door").gotoAndStop(14);
-    shoot("level1-door.png");
-}
 
 }  // namespace
 }  // namespace vm
