@@ -68,45 +68,15 @@ void placePads(Library& lib, SymbolBuilder& inner, const PadArt& look, bool pres
 
 // ---------------------------------------------------------------- the picture of the tiles
 
-struct Piece {
-    std::vector<Point> pts;
-    Paint fill;
-};
-
 Paint moved(Paint p, double dx, double dy) {
     p.from = {p.from.x + dx, p.from.y + dy};
     p.to = {p.to.x + dx, p.to.y + dy};
     return p;
 }
 
-// The part of a polygon inside [0, w] x [0, h] (the polygon clipped edge by edge).
-std::vector<Point> clipToBox(std::vector<Point> pts, double w, double h) {
-    auto clipEdge = [](const std::vector<Point>& in, auto inside, auto cross) {
-        std::vector<Point> out;
-        for (size_t i = 0; i < in.size(); ++i) {
-            Point a = in[i], b = in[(i + 1) % in.size()];
-            bool ia = inside(a), ib = inside(b);
-            if (ia) out.push_back(a);
-            if (ia != ib) out.push_back(cross(a, b));
-        }
-        return out;
-    };
-    auto atX = [](double x) {
-        return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-    };
-    auto atY = [](double y) {
-        return [y](Point a, Point b) { return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
-    };
-    pts = clipEdge(pts, [](Point p) { return p.x >= 0; }, atX(0));
-    pts = clipEdge(pts, [w](Point p) { return p.x <= w; }, atX(w));
-    pts = clipEdge(pts, [](Point p) { return p.y >= 0; }, atY(0));
-    pts = clipEdge(pts, [h](Point p) { return p.y <= h; }, atY(h));
-    return pts;
-}
-
 // A moon rising over two hills, a cottage with a lit window, a tree and stars; W by H.
-std::vector<Piece> moonOverHills(double W, double H) {
-    std::vector<Piece> v;
+std::vector<PicturePiece> moonOverHills(double W, double H) {
+    std::vector<PicturePiece> v;
     v.push_back({{{0, 0}, {W, 0}, {W, H}, {0, H}}, vertical(0, H, pal::night, pal::indigoLight)});
     const double stars[][3] = {{0.08, 0.12, 1},  {0.2, 0.3, 0.7},  {0.33, 0.09, 0.9}, {0.45, 0.24, 0.6},
                                {0.56, 0.08, 0.8}, {0.9, 0.14, 1},  {0.93, 0.42, 0.6}, {0.12, 0.46, 0.6}};
@@ -243,23 +213,53 @@ Point tileHome(const TileArt& look, int i) {
             look.origin.y + double((i - 1) / look.cols) * (look.tileH + look.gap)};
 }
 
-void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileArt& look, int first, int last) {
-    const int parts = look.cols * look.rows;
-    const double w = look.tileW, h = look.tileH;
-    const std::vector<Piece> picture = moonOverHills(w * look.cols, h * look.rows);
-    const std::string name = look.prefix + "Tile";
-    SymbolBuilder b(lib, name, parts);
-    for (int f = 1; f <= parts; ++f) {
-        const double dx = -((f - 1) % look.cols) * w, dy = -double((f - 1) / look.cols) * h;
+std::vector<Point> clipToBox(std::vector<Point> pts, double w, double h) {
+    auto clipEdge = [](const std::vector<Point>& in, auto inside, auto cross) {
+        std::vector<Point> out;
+        for (size_t i = 0; i < in.size(); ++i) {
+            Point a = in[i], b = in[(i + 1) % in.size()];
+            bool ia = inside(a), ib = inside(b);
+            if (ia) out.push_back(a);
+            if (ia != ib) out.push_back(cross(a, b));
+        }
+        return out;
+    };
+    auto atX = [](double x) {
+        return [x](Point a, Point b) { double t = (x - a.x) / (b.x - a.x); return Point{x, a.y + t * (b.y - a.y)}; };
+    };
+    auto atY = [](double y) {
+        return [y](Point a, Point b) { double t = (y - a.y) / (b.y - a.y); return Point{a.x + t * (b.x - a.x), y}; };
+    };
+    pts = clipEdge(pts, [](Point p) { return p.x >= 0; }, atX(0));
+    pts = clipEdge(pts, [w](Point p) { return p.x <= w; }, atX(w));
+    pts = clipEdge(pts, [](Point p) { return p.y >= 0; }, atY(0));
+    pts = clipEdge(pts, [h](Point p) { return p.y <= h; }, atY(h));
+    return pts;
+}
+
+void drawPictureTiles(SymbolBuilder& b, const std::vector<PicturePiece>& picture, int cols, int rows, double w, double h,
+                      const Shape& border) {
+    for (int f = 1; f <= cols * rows; ++f) {
+        const double dx = -((f - 1) % cols) * w, dy = -double((f - 1) / cols) * h;
         b.shape(Shape::rect({0, 0, w, h}, Paint::solid(pal::night)), f, f);
-        for (const Piece& p : picture) {
+        for (const PicturePiece& p : picture) {
             std::vector<Point> pts;
             for (Point q : p.pts) pts.push_back({q.x + dx, q.y + dy});
             pts = clipToBox(std::move(pts), w, h);
             if (pts.size() >= 3) b.shape(Shape::polygon(std::move(pts), moved(p.fill, dx, dy)), f, f);
         }
-        b.shape(Shape::rect({0.75, 0.75, w - 1.5, h - 1.5}, Paint::none(), Paint::solid(pal::cream, 0.45), 1.5), f, f);
+        b.shape(border, f, f);
     }
+}
+
+void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileArt& look, int first, int last) {
+    const int parts = look.cols * look.rows;
+    const double w = look.tileW, h = look.tileH;
+    const std::vector<PicturePiece> picture = moonOverHills(w * look.cols, h * look.rows);
+    const std::string name = look.prefix + "Tile";
+    SymbolBuilder b(lib, name, parts);
+    drawPictureTiles(b, picture, look.cols, look.rows, w, h,
+                     Shape::rect({0.75, 0.75, w - 1.5, h - 1.5}, Paint::none(), Paint::solid(pal::cream, 0.45), 1.5));
     inner.shape(Shape::roundRect({look.origin.x - 10, look.origin.y - 10, look.cols * (w + look.gap) - look.gap + 20,
                                   look.rows * (h + look.gap) - look.gap + 20},
                                  12, Paint::solid(0x3A2A22), Paint::solid(pal::amberDark), 3),

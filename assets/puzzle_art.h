@@ -64,6 +64,18 @@ void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileArt& look, in
 // Tile i's home position (its top-left).
 Point tileHome(const TileArt& look, int i);
 
+// One polygon of a picture, with its paint.
+struct PicturePiece {
+    std::vector<Point> pts;
+    Paint fill;
+};
+// The part of a polygon inside [0, w] x [0, h] (the polygon clipped edge by edge).
+std::vector<Point> clipToBox(std::vector<Point> pts, double w, double h);
+// A picture cut into cols x rows tiles w x h on frames 1..cols * rows of `b`: frame f shows part f
+// (in reading order) at 0,0 over a night ground, with `border` drawn over it.
+void drawPictureTiles(SymbolBuilder& b, const std::vector<PicturePiece>& picture, int cols, int rows, double w, double h,
+                      const Shape& border);
+
 // A maze drawn as text, two lines per row of cells and one more: "+--+" lines hold the walls
 // above the cells ("--" a wall, "  " open), "|  |" lines the walls left of them ('|' a wall,
 // ' ' open), and a cell's 'S' or 'G' marks the piece's start and the goal.

@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "assets/puzzle_art.h"
+
 namespace vm::art::study {
 
 namespace {
@@ -254,47 +256,11 @@ void drawDialAnswer(Pen& p, int zoom, Point c, double h) {
 
 namespace {
 
-struct Piece {
-    std::vector<Point> pts;
-    Paint fill;
-};
-
-Paint shifted(Paint paint, double dx, double dy) {
-    paint.from = {paint.from.x + dx, paint.from.y + dy};
-    paint.to = {paint.to.x + dx, paint.to.y + dy};
-    return paint;
-}
-
-// The polygon cut to the box [0, w] x [0, h].
-std::vector<Point> clipTo(std::vector<Point> pts, double w, double h) {
-    auto cut = [&](auto inside, auto cross) {
-        std::vector<Point> out;
-        for (size_t i = 0; i < pts.size(); ++i) {
-            Point a = pts[i], b = pts[(i + 1) % pts.size()];
-            bool ia = inside(a), ib = inside(b);
-            if (ia) out.push_back(a);
-            if (ia != ib) out.push_back(cross(a, b));
-        }
-        pts = std::move(out);
-    };
-    auto atX = [](double x) {
-        return [x](Point a, Point b) { double t = (x - a.x) / (b.x - a.x); return Point{x, a.y + t * (b.y - a.y)}; };
-    };
-    auto atY = [](double y) {
-        return [y](Point a, Point b) { double t = (y - a.y) / (b.y - a.y); return Point{a.x + t * (b.x - a.x), y}; };
-    };
-    cut([](Point q) { return q.x >= 0; }, atX(0));
-    if (!pts.empty()) cut([w](Point q) { return q.x <= w; }, atX(w));
-    if (!pts.empty()) cut([](Point q) { return q.y >= 0; }, atY(0));
-    if (!pts.empty()) cut([h](Point q) { return q.y <= h; }, atY(h));
-    return pts;
-}
-
 std::vector<Point> disc(Point c, double r) { return arc(c.x, c.y, r, r, 0, 360, 28); }
 
 // The lighthouse on its rock under the moon, 300 x 200: its beams reach across the top tiles.
-std::vector<Piece> lighthouse() {
-    std::vector<Piece> v;
+std::vector<PicturePiece> lighthouse() {
+    std::vector<PicturePiece> v;
     v.push_back({{{0, 0}, {300, 0}, {300, 132}, {0, 132}}, vertical(0, 132, 0x0B1430, 0x2C3B86)});
     v.push_back({disc({252, 42}, 20), solid(0xFFF4DD)});
     v.push_back({disc({244, 36}, 5), solid(0xE8DCC0)});
@@ -341,17 +307,9 @@ std::vector<Piece> lighthouse() {
 std::string swapTileSymbol(Library& lib) {
     const std::string name = "L1.Z5.Tile";
     if (lib.symbol(name)) return name;
-    const std::vector<Piece> pic = lighthouse();
+    const std::vector<PicturePiece> pic = lighthouse();
     SymbolBuilder b(lib, name, 6);
-    for (int f = 1; f <= 6; ++f) {
-        const double dx = -((f - 1) % 3) * kTileW, dy = -double((f - 1) / 3) * kTileH;
-        b.shape(Shape::rect({0, 0, kTileW, kTileH}, solid(pal::night)), f, f);
-        for (const Piece& pc : pic) {
-            auto pts = clipTo(moved(pc.pts, dx, dy), kTileW, kTileH);
-            if (pts.size() >= 3) b.shape(Shape::polygon(std::move(pts), shifted(pc.fill, dx, dy)), f, f);
-        }
-        b.shape(Shape::rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2), f, f);
-    }
+    drawPictureTiles(b, pic, 3, 2, kTileW, kTileH, Shape::rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2));
     return name;
 }
 
@@ -359,8 +317,8 @@ std::string swapPictureSymbol(Library& lib) {
     const std::string name = "L1.Z5.Picture";
     if (lib.symbol(name)) return name;
     SymbolBuilder b(lib, name);
-    for (const Piece& pc : lighthouse()) {
-        auto pts = clipTo(pc.pts, 3 * kTileW, 2 * kTileH);
+    for (const PicturePiece& pc : lighthouse()) {
+        auto pts = clipToBox(pc.pts, 3 * kTileW, 2 * kTileH);
         if (pts.size() >= 3) b.shape(Shape::polygon(std::move(pts), pc.fill));
     }
     return name;
