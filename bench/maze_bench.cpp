@@ -6,6 +6,8 @@
 // meets a wall, then the next.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -14,15 +16,6 @@
 #include "assets/puzzle_art.h"
 #include "puzzles/maze.h"
 
-static std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

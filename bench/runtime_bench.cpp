@@ -2,6 +2,8 @@
 // Reports the time per display frame and the heap allocations per frame in the steady state.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -10,15 +12,6 @@
 #include "platform/display/builder.h"
 #include "platform/runtime.h"
 
-static std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
