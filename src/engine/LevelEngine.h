@@ -142,7 +142,6 @@ protected:
     Store& store() { return store_; }
     // Tap handlers and frame handlers tied to this controller's lifetime.
     void clickable(Clip c, const std::string& key, std::function<void()> fn);
-    void clickableWith(Clip c, const std::string& key, std::function<void(const PointerEvent&)> fn);
     void inert(Clip c, const std::string& key);
     void onFrame(Clip c, const std::string& label, std::function<void()> fn);
     void onFrame(Clip c, int frame, std::function<void()> fn);

@@ -37,18 +37,10 @@ MainClass* LevelEngine::shell() const {
 }
 
 void LevelEngine::clickable(Clip c, const std::string& key, std::function<void()> fn) {
-    clickableWith(c, key, [fn = std::move(fn)](const PointerEvent&) { fn(); });
+    makeTappable(c, key, std::move(fn), life_.token());
 }
 
-void LevelEngine::clickableWith(Clip c, const std::string& key, std::function<void(const PointerEvent&)> fn) {
-    c.setHandCursor(true);
-    c.addListener(PointerType::Tap, key, std::move(fn), life_.token());
-}
-
-void LevelEngine::inert(Clip c, const std::string& key) {
-    c.removeListener(PointerType::Tap, key);
-    c.setHandCursor(false);
-}
+void LevelEngine::inert(Clip c, const std::string& key) { makeInert(c, key); }
 
 void LevelEngine::onFrame(Clip c, const std::string& label, std::function<void()> fn) {
     c.setFrameHandler(label, std::move(fn), life_.token());

@@ -27,14 +27,10 @@ MainClass::~MainClass() {
 }
 
 void MainClass::clickable(Clip c, const char* handler, std::function<void()> fn) {
-    c.setHandCursor(true);
-    c.addListener(PointerType::Tap, handler, [fn = std::move(fn)](const PointerEvent&) { fn(); }, life_.token());
+    makeTappable(c, handler, std::move(fn), life_.token());
 }
 
-void MainClass::inert(Clip c, const char* handler) {
-    c.removeListener(PointerType::Tap, handler);
-    c.setHandCursor(false);
-}
+void MainClass::inert(Clip c, const char* handler) { makeInert(c, handler); }
 
 void MainClass::frameHandler(Clip c, const char* label, void (MainClass::*fn)()) {
     c.setFrameHandler(label, [this, fn] { (this->*fn)(); }, life_.token());

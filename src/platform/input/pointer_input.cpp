@@ -58,6 +58,16 @@ void PointerInput::dispatch(PointerType type, const Clip& target, Point p) {
     });
 }
 
+void makeTappable(Clip c, std::string key, std::function<void()> fn, LifeToken owner) {
+    c.setHandCursor(true);
+    c.addListener(PointerType::Tap, std::move(key), [fn = std::move(fn)](const PointerEvent&) { fn(); }, owner);
+}
+
+void makeInert(Clip c, std::string_view key) {
+    c.removeListener(PointerType::Tap, key);
+    c.setHandCursor(false);
+}
+
 bool boundsOverlap(const Clip& a, const Clip& b) {
     if (!a.displayed() || !b.displayed()) return false;
     return a.stageBounds().intersects(b.stageBounds());

@@ -27,6 +27,11 @@ private:
     bool down_ = false;
 };
 
+// A clip made tappable: the hand cursor and a tap handler under `key` (attached once, however
+// often this is called); and made inert again: the handler taken off, the arrow cursor back.
+void makeTappable(Clip c, std::string key, std::function<void()> fn, LifeToken owner = {});
+void makeInert(Clip c, std::string_view key);
+
 // Whether the stage bounds of two displayed clips overlap (touching edges do not).
 bool boundsOverlap(const Clip& a, const Clip& b);
 
