@@ -295,40 +295,40 @@ void dimStage(SymbolBuilder& b, double alpha, int first, int last) {
     b.shape(Shape::rect({0, 0, kStageW, kStageH}, Paint::solid(0x050814, alpha)), first, last);
 }
 
-void defineDialog(Library& lib, std::string name, const DialogSpec& spec) {
+void defineDialog(Library& lib, std::string name, const DialogLayout& layout) {
     SymbolBuilder b(lib, std::move(name));
     dimStage(b);
-    Rect box{(kStageW - spec.width) / 2, (kStageH - spec.height) / 2, spec.width, spec.height};
+    Rect box{(kStageW - layout.width) / 2, (kStageH - layout.height) / 2, layout.width, layout.height};
     panelCard(b, box);
 
     double y = box.y + 48;
-    if (spec.icon != Icon::None) {
+    if (layout.icon != Icon::None) {
         // A medallion sitting on the card's top edge.
         double r = 34;
         Point c{kStageW / 2, box.y};
         b.shape(Shape::ellipse({c.x - r - 4, c.y - r - 2, 2 * r + 8, 2 * r + 8}, Paint::solid(pal::black, 0.25)));
         b.shape(Shape::ellipse({c.x - r, c.y - r, 2 * r, 2 * r}, vertical(c.y - r, c.y + r, pal::amberLight, pal::amber),
                                Paint::solid(pal::amberDark), 3));
-        drawIcon(b, spec.icon, c, r * 1.1, pal::ink);
+        drawIcon(b, layout.icon, c, r * 1.1, pal::ink);
         y += 26;
     }
-    shadowedLine(b, "title", box.x, box.w, y, spec.title, textStyle(30, pal::cream, true));
+    shadowedLine(b, "title", box.x, box.w, y, layout.title, textStyle(30, pal::cream, true));
     y += 46;
-    y = textLines(b, box.x + 20, box.w - 40, y, spec.lines, textStyle(19, pal::mist), 28);
+    y = textLines(b, box.x + 20, box.w - 40, y, layout.lines, textStyle(19, pal::mist), 28);
 
-    if (spec.buttons.empty()) return;
+    if (layout.buttons.empty()) return;
     const double gap = 26;
     double total = -gap, rowH = 0;
     std::vector<Rect> sizes;
-    for (const auto& btn : spec.buttons) {
+    for (const auto& btn : layout.buttons) {
         Rect r = symbolBounds(lib, btn.symbol);
         sizes.push_back(r);
         total += r.w + gap;
         rowH = std::max(rowH, r.h);
     }
     double x = box.x + (box.w - total) / 2, top = box.bottom() - 26 - rowH;
-    for (size_t i = 0; i < spec.buttons.size(); ++i) {
-        b.place(spec.buttons[i].instance, spec.buttons[i].symbol).at(x - sizes[i].x, top + (rowH - sizes[i].h) / 2 - sizes[i].y);
+    for (size_t i = 0; i < layout.buttons.size(); ++i) {
+        b.place(layout.buttons[i].instance, layout.buttons[i].symbol).at(x - sizes[i].x, top + (rowH - sizes[i].h) / 2 - sizes[i].y);
         x += sizes[i].w + gap;
     }
 }

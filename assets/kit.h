@@ -140,7 +140,7 @@ struct DialogButton {
     std::string instance;  // the name code looks the button up by
     std::string symbol;    // a button symbol defined before the dialog
 };
-struct DialogSpec {
+struct DialogLayout {
     std::string title;
     std::vector<std::string> lines;
     std::vector<DialogButton> buttons;  // laid out in a row along the card's bottom, left to right
@@ -149,7 +149,7 @@ struct DialogSpec {
 };
 // A one-frame, full-stage dialog: the dimmed stage and a centred card with the title, lines and
 // buttons.
-void defineDialog(Library& lib, std::string name, const DialogSpec& spec);
+void defineDialog(Library& lib, std::string name, const DialogLayout& layout);
 
 // ---------------------------------------------------------------- motion
 

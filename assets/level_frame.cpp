@@ -43,11 +43,11 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
 
 }  // namespace
 
-void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
-    const std::string p = spec.symbol + ".";
-    const int rooms = int(spec.rooms.size()) - 1;
-    const int items = int(spec.items.size()) - 1;
-    const int pages = int(spec.windowPages.size()) - 1;
+void defineLevelClip(Library& lib, const LevelLayout& layout) {
+    const std::string p = layout.symbol + ".";
+    const int rooms = int(layout.rooms.size()) - 1;
+    const int items = int(layout.items.size()) - 1;
+    const int pages = int(layout.windowPages.size()) - 1;
     const int finalFrame = rooms + 2;
 
     // ---- buttons and dialogs
@@ -87,10 +87,10 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
     // ---- the inventory panel
     for (int n = 1; n <= items; ++n) {
         std::string changed;
-        for (size_t i = 0; i < spec.changedItems.size(); ++i)
-            if (spec.changedItems[i] == n && i < spec.changedPictures.size()) changed = spec.changedPictures[i];
-        std::string name = n < int(spec.itemNames.size()) ? spec.itemNames[size_t(n)] : "";
-        defineTile(lib, p + "Tile" + std::to_string(n), spec.items[size_t(n)], name, changed);
+        for (size_t i = 0; i < layout.changedItems.size(); ++i)
+            if (layout.changedItems[i] == n && i < layout.changedPictures.size()) changed = layout.changedPictures[i];
+        std::string name = n < int(layout.itemNames.size()) ? layout.itemNames[size_t(n)] : "";
+        defineTile(lib, p + "Tile" + std::to_string(n), layout.items[size_t(n)], name, changed);
     }
     {
         SymbolBuilder b(lib, p + "Slot");
@@ -131,7 +131,7 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
         b.stopped();
         for (int n = 1; n <= items; ++n) {
             bool changed = false;
-            for (int c : spec.changedItems) changed = changed || c == n;
+            for (int c : layout.changedItems) changed = changed || c == n;
             std::string tileName = "md" + std::to_string(n);
             if (changed) {
                 // md<n> holds hit1, as the tile does, so the changed look is set the same way.
@@ -141,7 +141,7 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
                 if (n > 1) pl.key(n, 0, 0, 1, 1);
                 if (n < items) pl.key(n + 1, 0, 0, 1, 0);
             } else {
-                b.place(tileName, spec.items[size_t(n)], n, n);
+                b.place(tileName, layout.items[size_t(n)], n, n);
             }
         }
     }
@@ -153,27 +153,27 @@ void defineLevelClip(Library& lib, const LevelArtSpec& spec) {
             b.label(f, "a" + std::to_string(f));
             b.shape(Shape::rect({0, 0, 680, 480}, Paint::solid(0x050814, 0.7)), f, f);
             panelCard(b, {60, 50, 560, 380}, pal::card, pal::night, pal::cardEdge, 22, f, f);
-            b.place("in_" + std::to_string(f), spec.windowPages[size_t(f)], f, f).at(60, 50);
+            b.place("in_" + std::to_string(f), layout.windowPages[size_t(f)], f, f).at(60, 50);
         }
         b.label(pages + 1, "empty");
     }
 
     // ---- the level clip
-    SymbolBuilder b(lib, spec.symbol, finalFrame);
+    SymbolBuilder b(lib, layout.symbol, finalFrame);
     b.label(1, "PLAYPAGE");
     for (int r = 1; r <= rooms; ++r) b.label(r + 1, "a" + std::to_string(r));
     b.label(finalFrame, "FinalPage");
 
     // Play page.
     backdrop(b, pal::night, pal::teal, 1, 1);
-    shadowedLine(b, "title", 0, 800, 110, "Level " + std::to_string(spec.level), textStyle(56, pal::amber, true),
+    shadowedLine(b, "title", 0, 800, 110, "Level " + std::to_string(layout.level), textStyle(56, pal::amber, true),
                  pal::black, 0.45, 3, 1, 1);
     centredLine(b, "sub", 0, 800, 170, "Find the way out", textStyle(22, pal::mist), 1, 1);
     b.place("Play_level", p + "NewGame", 1, 1).at(290, 220);
     b.place("LOADBTN", p + "Continue", 1, 1).at(290, 300);
 
     // Rooms and HUD.
-    for (int r = 1; r <= rooms; ++r) b.place("Clip" + std::to_string(r), spec.rooms[size_t(r)], r + 1, r + 1);
+    for (int r = 1; r <= rooms; ++r) b.place("Clip" + std::to_string(r), layout.rooms[size_t(r)], r + 1, r + 1);
     const int f0 = 2, f1 = rooms + 1;
     b.place("IN_WIN_PAN", p + "Window", f0, f1);
     b.place("RightBtn", p + "Right", f0, f1).at(630, 240);

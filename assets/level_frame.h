@@ -22,7 +22,7 @@
 
 namespace vm::art {
 
-struct LevelArtSpec {
+struct LevelLayout {
     std::string symbol;                  // e.g. "Level1Clip"
     int level = 1;
     std::vector<std::string> rooms;      // index from 1: the symbol of Clip<r>
@@ -36,6 +36,6 @@ struct LevelArtSpec {
 inline constexpr int kPanelSlots = 45;
 inline constexpr double kSlotStep = 399.0 / 5;
 
-void defineLevelClip(Library& lib, const LevelArtSpec& spec);
+void defineLevelClip(Library& lib, const LevelLayout& layout);
 
 }  // namespace vm::art

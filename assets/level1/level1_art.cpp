@@ -16,19 +16,19 @@ void addLevel1Art(Library& lib) {
     addLevel1Room3(lib);
     addLevel1Room4(lib);
 
-    art::LevelArtSpec spec;
-    spec.symbol = "Level1Clip";
-    spec.level = 1;
-    spec.rooms = {""};
-    for (int r = 1; r <= 4; ++r) spec.rooms.push_back("L1.Room" + std::to_string(r));
-    spec.items = {""};
-    for (int n = 1; n <= 22; ++n) spec.items.push_back("L1.Item" + std::to_string(n));
-    spec.itemNames = level1ItemNames();
+    art::LevelLayout layout;
+    layout.symbol = "Level1Clip";
+    layout.level = 1;
+    layout.rooms = {""};
+    for (int r = 1; r <= 4; ++r) layout.rooms.push_back("L1.Room" + std::to_string(r));
+    layout.items = {""};
+    for (int n = 1; n <= 22; ++n) layout.items.push_back("L1.Item" + std::to_string(n));
+    layout.itemNames = level1ItemNames();
     // The locket, once examined, shows the numbers inside it.
-    spec.changedItems = {10};
-    spec.changedPictures = {"L1.Item10.open"};
-    spec.windowPages = {"", "L1.Page1", "L1.Page2"};
-    art::defineLevelClip(lib, spec);
+    layout.changedItems = {10};
+    layout.changedPictures = {"L1.Item10.open"};
+    layout.windowPages = {"", "L1.Page1", "L1.Page2"};
+    art::defineLevelClip(lib, layout);
 }
 
 }  // namespace vm

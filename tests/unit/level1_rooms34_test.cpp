@@ -45,17 +45,17 @@ struct LevelView {
         addLevel1Items(lib);
         addLevel1Pages(lib);
         for (auto add : {addLevel1Room1, addLevel1Room2, addLevel1Room3, addLevel1Room4}) add(lib);
-        art::LevelArtSpec spec;
-        spec.symbol = "Level1Clip";
-        spec.rooms = {""};
-        spec.items = {""};
-        for (int r = 1; r <= 4; ++r) spec.rooms.push_back("L1.Room" + str(r));
-        for (int n = 1; n <= 22; ++n) spec.items.push_back("L1.Item" + str(n));
-        spec.itemNames = level1ItemNames();
-        spec.changedItems = {10};
-        spec.changedPictures = {"L1.Item10.open"};
-        spec.windowPages = {"", "L1.Page1", "L1.Page2"};
-        art::defineLevelClip(lib, spec);
+        art::LevelLayout layout;
+        layout.symbol = "Level1Clip";
+        layout.rooms = {""};
+        layout.items = {""};
+        for (int r = 1; r <= 4; ++r) layout.rooms.push_back("L1.Room" + str(r));
+        for (int n = 1; n <= 22; ++n) layout.items.push_back("L1.Item" + str(n));
+        layout.itemNames = level1ItemNames();
+        layout.changedItems = {10};
+        layout.changedPictures = {"L1.Item10.open"};
+        layout.windowPages = {"", "L1.Page1", "L1.Page2"};
+        art::defineLevelClip(lib, layout);
         level = stage.setRoot(*lib.symbol("Level1Clip"));
     }
     // Room r with its HUD at rest: no window page, the buttons the level shows in a room.

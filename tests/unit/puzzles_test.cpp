@@ -533,8 +533,8 @@ TEST(NeighbourSwap, ASwapSlidesBothTilesAndLeavesThemHomeWithExchangedPictures) 
     w.log.clear();
     w.wait(300);
     EXPECT_EQ(w.log, (std::vector<std::string>{"unlock", "unlock"}));  // one per tile's arrival
-    EXPECT_EQ(Point(w.m(1).x(), w.m(1).y()), home1);
-    EXPECT_EQ(Point(w.m(2).x(), w.m(2).y()), home2);
+    EXPECT_EQ((Point{w.m(1).x(), w.m(1).y()}), home1);
+    EXPECT_EQ((Point{w.m(2).x(), w.m(2).y()}), home2);
     EXPECT_EQ(w.m(1).currentFrame(), 6);
     EXPECT_EQ(w.m(2).currentFrame(), 5);
     EXPECT_FALSE(w.m(1).glow() || w.m(2).glow());
