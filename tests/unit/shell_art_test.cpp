@@ -233,15 +233,25 @@ TEST_F(ShellArt, ScreenButtonsTakeTapsAtTheirCentres) {
     }
 }
 
-TEST(ShellSound, TheClickIsAShortSoundThatIsHeard) {
-    const Sound* click = vellmoraLibrary().sound("Button");
-    ASSERT_NE(click, nullptr);
-    double ms = 1000.0 * double(click->samples.size()) / click->rate;
-    EXPECT_GE(ms, 40);
-    EXPECT_LE(ms, 60);
-    int peak = 0;
-    for (int16_t s : click->samples) peak = std::max(peak, std::abs(int(s)));
-    EXPECT_GT(peak, 8000);
+// Every sound is short, heard, and starts and ends quietly (no click at its edges).
+TEST(ShellSound, EverySoundIsShortHeardAndCleanAtItsEdges) {
+    struct Case {
+        const char* name;
+        double minMs, maxMs;
+    };
+    for (const Case& c : {Case{"Button", 40, 60}, Case{"Pickup", 150, 400}, Case{"Use", 80, 300}, Case{"Right", 150, 400},
+                          Case{"Wrong", 150, 400}, Case{"Swap", 60, 250}, Case{"Door", 400, 1000}}) {
+        const Sound* s = vellmoraLibrary().sound(c.name);
+        ASSERT_NE(s, nullptr) << c.name;
+        double ms = 1000.0 * double(s->samples.size()) / s->rate;
+        EXPECT_GE(ms, c.minMs) << c.name;
+        EXPECT_LE(ms, c.maxMs) << c.name;
+        int peak = 0;
+        for (int16_t v : s->samples) peak = std::max(peak, std::abs(int(v)));
+        EXPECT_GT(peak, 8000) << c.name;
+        EXPECT_LT(std::abs(int(s->samples.front())), 2000) << c.name;
+        EXPECT_LT(std::abs(int(s->samples.back())), 2000) << c.name;
+    }
 }
 
 }  // namespace
