@@ -1,5 +1,5 @@
 // The level engine's costly moments: saving and loading a full level-1 record (with and without
-// the file write) and a room entry that arms and scripts nine zoom views.
+// the file write) and entering the rooms in turn by the right arrow.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -38,7 +38,8 @@ private:
 class BenchLevel : public vm::Level1 {
 public:
     using Level1::Level1;
-    using Level1::CLIP_ROOM_FUN;
+    using Level1::BTN_PROC_ARR;
+    using Level1::CLIP_PROCESS_FUN;
     using Level1::LOAD_FUN;
     vm::LevelTables& t() { return tables(); }
 };
@@ -96,15 +97,30 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
-// Room 1 entered afresh: nine zoom views armed by the zoom-done rule and their scripts attached.
-void BM_RoomEntryNineZoomViews(benchmark::State& state) {
+// The arrows tapped as a player walks the rooms in a row: right from room 1 to room 4, then left
+// back to room 1, and so on. Each tap enters a room whose clips are made afresh, its zoom views
+// armed by the zoom-done rule and their scripts attached.
+void BM_RoomEntryByArrow(benchmark::State& state) {
     World w(false);
     auto& t = w.level->t();
     t.GME_TOPCOUNT = 0;
-    w.level->levelClip().gotoAndStop("a1");
-    for (auto _ : state) w.rt->stage().dispatch().run([&] { w.level->CLIP_ROOM_FUN(1); });
+    w.level->CLIP_PROCESS_FUN();
+    vm::Clip level = w.level->levelClip();
+    level.gotoAndStop("a1");
+    long entered = 0;
+    int room = 1, step = 1;
+    for (auto _ : state) {
+        if (room + step < 1 || room + step > 4) step = -step;
+        room += step;
+        const int before = level.currentFrame();
+        w.rt->stage().dispatch().run([&] { w.level->BTN_PROC_ARR(step > 0 ? 1 : 2); });
+        entered += level.currentFrame() != before;
+        w.rt->stage().collect();
+    }
+    // Every tap must have changed room, or the figure measures nothing.
+    if (entered != long(state.iterations())) state.SkipWithError("an arrow did not change room");
 }
-BENCHMARK(BM_RoomEntryNineZoomViews)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomEntryByArrow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

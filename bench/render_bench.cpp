@@ -1,10 +1,14 @@
-// The renderer's hot paths: a full 800x480 frame of a few hundred shapes, the pixel overlap test
-// of two 40x40 clips (run twice per display frame by the maze puzzles), and the glow of the maze's
-// selected piece.
+// The renderer's hot paths: the game's real screens drawn whole at 800 by 480, 1600 by 960 and
+// 3200 by 1920, each also drawn by the reference rasterizer in the same run (the table at the end
+// gives the ratio of the times), the pixel overlap test of two 40x40 clips (run twice per display
+// frame by the maze puzzles), and the glow of the maze's selected piece.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/display/builder.h"
@@ -12,53 +16,11 @@
 #include "platform/render/glow.h"
 #include "platform/render/overlap.h"
 #include "platform/render/scene_renderer.h"
+#include "real_frames.h"
+#include "reference_painter.h"
 
 namespace vm {
 namespace {
-
-// A room-like scene: a gradient backdrop, ~300 shapes of every kind in a grid of clips, some
-// outlined, some translucent, a few text fields and two glowing clips.
-void buildRoom(Library& lib) {
-    {
-        SymbolBuilder b(lib, "Tile");
-        b.shape(Shape::roundRect({0, 0, 36, 36}, 6, Paint::solid(0x8B5A2B), Paint::solid(0x3B2A1B), 2));
-        b.shape(Shape::ellipse({8, 8, 20, 20}, Paint::solid(0xE0C080, 0.8)));
-        b.shape(Shape::polygon({{18, 4}, {32, 30}, {4, 30}}, Paint::solid(0x336699, 0.6)));
-        b.shape(Shape::line({{2, 34}, {18, 20}, {34, 34}}, Paint::solid(0x000000), 1.5));
-    }
-    {
-        SymbolBuilder b(lib, "Label");
-        b.text("t", {0, 0, 160, 24}, {16, Color::rgb(0x202020), TextAlign::Centre}, "Find the key");
-    }
-    SymbolBuilder room(lib, "Room");
-    room.shape(Shape::rect({0, 0, 800, 480}, Paint::linear({0, 0}, {0, 480}, {{0, Color::rgb(0xDDE8F0)},
-                                                                               {1, Color::rgb(0x70808C)}})));
-    int n = 0;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 9; ++x) {
-            auto p = room.place("tile" + std::to_string(n++), "Tile").at(20 + x * 86, 20 + y * 56);
-            if ((x + y) % 3 == 0) p.alpha(0.7);
-        }
-    for (int i = 0; i < 4; ++i) room.place("label" + std::to_string(i), "Label").at(40 + i * 190, 440);
-}
-
-void BM_FullFrame(benchmark::State& state) {
-    Library lib;
-    buildRoom(lib);
-    Stage stage;
-    Clip root = stage.setRoot(*lib.symbol("Room"));
-    root.child("tile10").setGlow(Glow{0xFFFF00, 1, 8, 8, 2, 2});
-    root.child("tile30").setGlow(Glow{0x00FFFF, 1, 6, 6, 2, 1, true});
-    SceneRenderer renderer;
-    Image frame(int(state.range(0)), int(state.range(0) * 480 / 800));
-    for (auto _ : state) {
-        renderer.render(stage, frame);
-        benchmark::DoNotOptimize(frame.bytes().data());
-    }
-    state.SetLabel(std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + ", " +
-                   std::to_string(72 * 4 + 1) + " shapes");
-}
-BENCHMARK(BM_FullFrame)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 // The walker steps by whole pixels (its pixels are remembered and moved) or, with the argument
 // 1, by quarter pixels (it is drawn every time).
@@ -113,7 +75,72 @@ void BM_GlowLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_GlowLayer)->Unit(benchmark::kMicrosecond);
 
+struct Size {
+    int w, h;
+};
+constexpr Size kSizes[] = {{800, 480}, {1600, 960}, {3200, 1920}};
+
+std::string frameName(const std::string& frame, Size s, const char* who) {
+    return "Frame/" + frame + "/" + std::to_string(s.w) + "x" + std::to_string(s.h) + "/" + who;
+}
+
+void registerFrames(const std::vector<std::unique_ptr<bench::RealFrame>>& frames) {
+    for (const auto& f : frames)
+        for (Size s : kSizes) {
+            bench::RealFrame* frame = f.get();
+            benchmark::RegisterBenchmark(frameName(f->name(), s, "ours").c_str(), [frame, s](benchmark::State& st) {
+                SceneRenderer renderer;
+                Image out(s.w, s.h);
+                for (auto _ : st) {
+                    renderer.render(frame->stage(), out);
+                    benchmark::DoNotOptimize(out.bytes().data());
+                }
+            })->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(frameName(f->name(), s, "cairo").c_str(), [frame, s](benchmark::State& st) {
+                bench::ReferencePainter painter(s.w, s.h);
+                for (auto _ : st) {
+                    painter.render(frame->stage());
+                    benchmark::DoNotOptimize(cairo_image_surface_get_data(painter.surface()));
+                }
+            })->Unit(benchmark::kMillisecond);
+        }
+}
+
+// The console's lines as usual, and each run's time kept for the table of ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                ms_[r.benchmark_name()] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1 : 1e-3);
+    }
+    void table(const std::vector<std::unique_ptr<bench::RealFrame>>& frames) const {
+        std::printf("\n%-22s %-10s %10s %10s %7s\n", "frame", "size", "ours ms", "ref ms", "ratio");
+        for (const auto& f : frames)
+            for (Size s : kSizes) {
+                auto a = ms_.find(frameName(f->name(), s, "ours")), b = ms_.find(frameName(f->name(), s, "cairo"));
+                if (a == ms_.end() || b == ms_.end()) continue;
+                std::printf("%-22s %4dx%-5d %10.3f %10.3f %7.2f\n", f->name().c_str(), s.w, s.h, a->second, b->second,
+                            a->second / b->second);
+            }
+    }
+
+private:
+    std::map<std::string, double> ms_;
+};
+
 }  // namespace
 }  // namespace vm
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const auto frames = vm::bench::realFrames();
+    vm::registerFrames(frames);
+    vm::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.table(frames);
+    benchmark::Shutdown();
+    return 0;
+}

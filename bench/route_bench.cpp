@@ -1,5 +1,6 @@
-// Level 1's route scenario on the headless backend: the virtual play time it covers against the
-// wall time it takes.
+// Level 1's route scenario on the headless backend: the virtual play time it covers (of every app
+// the scenario starts, restarts included) against the wall time it takes. The asset library is
+// built before the clock starts: it is built once per process, not per play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,6 +24,7 @@ void BM_Level1Route(benchmark::State& state) {
     const vm::AppDefinition def = vm::gameApp();
     const vm::sim::Script script = vm::sim::parseScript(readRoute(), "level1_route.scn");
     vm::sim::Options options;
+    def.library();
     double virtualMs = 0, wallMs = 0;
     long failed = 0;
     for (auto _ : state) {
@@ -33,7 +35,7 @@ void BM_Level1Route(benchmark::State& state) {
         vm::sim::Scenario scenario(def, options, dir.string(), out);
         vm::sim::Tally tally = scenario.run(script);
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        virtualMs += scenario.app().runtime().clock().nowMs();
+        virtualMs += scenario.playedMs();
         failed += long(tally.failed);
         std::filesystem::remove_all(dir);
     }

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, test and run, where they are missing.
 set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libstb-dev fonts-dejavu-core nlohmann-json3-dev
-libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool imagemagick
+libgtest-dev libgmock-dev googletest libbenchmark-dev libcairo2-dev xvfb xauth xdotool imagemagick
 clang"
 missing=""
 for p in $PACKAGES; do

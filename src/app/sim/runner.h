@@ -126,6 +126,8 @@ public:
 
     Tally run(const Script& script);
     HeadlessApp& app() { return *app_; }
+    // Virtual time played so far, by this app and by every app a `restart` ended.
+    double playedMs() const;
 
 private:
     struct Outcome;
@@ -145,6 +147,7 @@ private:
     std::ostream& out_;
     std::unique_ptr<HeadlessApp> app_;
     std::vector<std::string> pastLog_;  // lines logged by apps ended by `restart`
+    double pastMs_ = 0;                 // virtual time those apps played
     size_t logCursor_ = 0;              // index after the last line `expect log` matched
     Point pointer_;
     Tally tally_;

@@ -98,6 +98,8 @@ std::vector<std::string> Scenario::logLines() const {
     return all;
 }
 
+double Scenario::playedMs() const { return pastMs_ + app_->runtime().clock().nowMs(); }
+
 bool Scenario::pathError(const Command& c, const std::string& why) {
     out_ << "FAIL " << c.file << ":" << c.line << ": " << why << "\n";
     ++tally_.failed;
@@ -201,6 +203,7 @@ bool Scenario::execute(const Command& c) {
             break;
         case Action::Restart:
             pastLog_ = logLines();
+            pastMs_ += app_->runtime().clock().nowMs();
             app_.reset();
             start();
             return true;
