@@ -69,8 +69,10 @@ void LevelEngine::PAN_DOWN_FUN(Clip tileClip) {
     int pieces = n < int(data_.pieces.size()) ? data_.pieces[size_t(n)] : 1;
     if (pieces <= 1 || SameCount == 1) tileClip.setVisible(false);
     rt_.stage().addEnterFrame(level_, "PAN_ENTER_FUN", [this] { PAN_ENTER_FUN(); }, life_.token());
-    level_.addListener(PointerType::Release, "PAN_UP_FUN", [this](const PointerEvent&) { PAN_UP_FUN(); },
-                       life_.token());
+    // The release is heard on the stage: a finger lifted over the banner, which is drawn above the
+    // level, ends the drag as well.
+    rt_.stage().addListener(PointerType::Release, "PAN_UP_FUN", [this](const PointerEvent&) { PAN_UP_FUN(); },
+                            life_.token());
 }
 
 void LevelEngine::PAN_ENTER_FUN() {
@@ -115,7 +117,7 @@ void LevelEngine::PAN_UP_FUN() {
     GME_CAL_CLIP.gotoAndStop(1);
     GME_CAL_CLIP.setPos(kParkAfterDrag.x, kParkAfterDrag.y);
     rt_.stage().removeEnterFrame(level_, "PAN_ENTER_FUN");
-    level_.removeListener(PointerType::Release, "PAN_UP_FUN");
+    rt_.stage().removeListener(PointerType::Release, "PAN_UP_FUN");
 }
 
 // ---------------------------------------------------------------- matching helpers

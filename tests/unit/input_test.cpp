@@ -70,6 +70,20 @@ TEST(Input, ListenersAreKeyedAndRemovable) {
     EXPECT_EQ(n, 1);
 }
 
+TEST(Input, AStageListenerWhoseOwnerEndedGivesWayToANewOne) {
+    InputWorld w;
+    int before = 0, after = 0;
+    auto owner = std::make_unique<Lifetime>();
+    w.rt.stage().addListener(PointerType::Release, "up", [&](const PointerEvent&) { ++before; }, owner->token());
+    owner.reset();
+    Lifetime next;
+    w.rt.stage().addListener(PointerType::Release, "up", [&](const PointerEvent&) { ++after; }, next.token());
+    w.rt.stage().addListener(PointerType::Release, "up", [&](const PointerEvent&) { ++before; }, next.token());
+    w.tapAt({150, 150});
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 1);
+}
+
 TEST(Input, HiddenMaskedAndDisabledClipsAreNotHit) {
     InputWorld w;
     auto& st = w.rt.stage();

@@ -231,7 +231,9 @@ void Stage::runEnterFrames() {
 
 void Stage::addListener(PointerType type, std::string key, PointerHandler fn, LifeToken owner) {
     for (auto& l : listeners_)
-        if (l.type == type && l.key == key) return;
+        if (l.type == type && l.key == key && l.owner.alive()) return;
+    // One whose owner has ended gives way, as on a clip.
+    std::erase_if(listeners_, [&](const Listener& l) { return l.type == type && l.key == key; });
     listeners_.push_back({type, std::move(key), std::make_shared<PointerHandler>(std::move(fn)), owner});
 }
 
