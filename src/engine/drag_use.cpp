@@ -82,8 +82,13 @@ void LevelEngine::PAN_ENTER_FUN() {
     x += (touch.x - x) * kTrail;
     y += (touch.y - y) * kTrail;
     GME_CAL_CLIP.setPos(x, y);
-    if (x >= 800 || x <= 0 || y >= 480 || y <= 0) {
-        // Off the stage's edge: the drag is cancelled; the handlers stay until the release.
+    // The image only closes in on the finger, so it never reaches the edge while the finger is
+    // on the screen; a finger on the stage's outermost pixel (or beyond) counts as at the edge.
+    Point finger = rt_.stage().pointer();
+    bool fingerAtEdge =
+        finger.x < 1 || finger.x >= Stage::kWidth - 1 || finger.y < 1 || finger.y >= Stage::kHeight - 1;
+    if (fingerAtEdge || x >= 800 || x <= 0 || y >= 480 || y <= 0) {
+        // At the stage's edge: the drag is cancelled; the handlers stay until the release.
         PAN_PRESSED = false;
         GME_CAL_CLIP.gotoAndStop(1);
         GME_CAL_CLIP.setPos(kParkAfterDrag.x, kParkAfterDrag.y);

@@ -111,12 +111,30 @@ TEST(EngineDrag, DropsOnTargetsAwayFromThemAndOffTheStage) {
     EXPECT_FALSE(w.t().hit(1));
     EXPECT_TRUE(w.tile(1).visible());
     EXPECT_EQ(w.hud("called").x(), 1000);
-    // To the stage's edge: cancelled at once, the later release changes nothing.
-    w.drag(1, {300, 479.5});
-    EXPECT_FALSE(w.t().hit(1));
-    EXPECT_TRUE(w.tile(1).visible());
+    // A finger on the stage's outermost pixel cancels the drag while it is still down: the tile
+    // is back and the image parked, and a release on the target afterwards changes nothing. A
+    // finger one pixel further in drags on, and its release on the target uses the item.
+    struct {
+        Point edge;
+        bool cancels;
+    } const edges[] = {{{300, 479.5}, true}, {{300, 479}, true}, {{300, 0}, true},  {{0.5, 240}, true},
+                       {{799, 240}, true},   {{300, 478.5}, false}};
+    for (const auto& c : edges) {
+        Point from = w.tile(1).stageBounds().centre();
+        w.app->press(from);
+        w.frames(1);
+        w.app->move(c.edge);
+        w.frames(3);
+        EXPECT_EQ(w.tile(1).visible(), c.cancels) << c.edge.x << "," << c.edge.y;
+        EXPECT_EQ(w.hud("called").x() == 1000, c.cancels) << c.edge.x << "," << c.edge.y;
+        w.app->move(kHit);
+        w.frames(15);
+        w.app->release(kHit);
+        w.frames(1);
+        EXPECT_EQ(w.t().hit(1), !c.cancels) << c.edge.x << "," << c.edge.y;
+        EXPECT_TRUE(w.tile(1).visible());
+    }
     // On the target: the flag is set, the scene plays under the input lock, the item leaves.
-    w.drag(1, kHit);
     EXPECT_TRUE(w.t().hit(1));
     EXPECT_EQ(w.held(), (std::vector<int>{2}));
     w.wait(300);
