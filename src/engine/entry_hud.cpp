@@ -115,6 +115,9 @@ void LevelEngine::LOADBTN_Fun() {
     inert(hud(names::LOADBTN), "LOADBTN_Fun");
     level_.gotoAndStop(GME_FRAME);
     INIT_FUN();
+    // The room's entry above ran before INIT_FUN bound the panel, so the items' changed looks
+    // are put on now that their tiles can be reached.
+    ObjectTakenOuterFun();
     OBJ_ARRANGE_FUN();
 }
 
