@@ -75,6 +75,8 @@ protected:
     void HINT_CLICK_FUN();
     void INTERNETCHECKFUN();
     void isConnectionOn();
+    bool readConnection();   // visits the network interfaces; true when one is active
+    void connectionFound();  // the pop-up goes, and play and the banner come back after a loss
     void onNetwork_ChangeHandler() { isConnectionOn(); }
     void okBtnFun();
     void DisabledFunc();

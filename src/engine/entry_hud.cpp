@@ -203,7 +203,7 @@ void LevelEngine::okBtnFun() {
     rt_.app().exit();
 }
 
-void LevelEngine::isConnectionOn() {
+bool LevelEngine::readConnection() {
     NetworkStatus& net = rt_.network();
     if (net.canList()) {
         for (const NetInterface& i : net.interfaces()) {
@@ -214,17 +214,31 @@ void LevelEngine::isConnectionOn() {
             hasWifi = false;
         }
     }
+    return hasWifi;
+}
+
+void LevelEngine::connectionFound() {
+    hud(names::popUp).setVisible(false);
     MainClass* s = shell();
-    if (hasWifi) {
-        hud(names::popUp).setVisible(false);
-        if (s && s->gameInterPause) {
-            s->gameInterPause = false;
-            s->destroyAd();
-            s->banner_new();
-        }
+    if (s && s->gameInterPause) {
+        s->gameInterPause = false;
+        s->destroyAd();
+        s->banner_new();
+    }
+}
+
+void LevelEngine::isConnectionOn() {
+    if (readConnection()) {
+        connectionFound();
     } else if (level_.currentFrame() > 1) {
-        if (s) s->gameInterPause = true;
+        if (MainClass* s = shell()) s->gameInterPause = true;
         after(1000, [this] {
+            // The connection may have come back within that second: the pop-up shows only if
+            // it is still missing now.
+            if (readConnection()) {
+                connectionFound();
+                return;
+            }
             rt_.sound().stopAll();
             hud(names::popUp).setVisible(true);
         });
