@@ -264,9 +264,11 @@ void MainClass::Yes_Tween() {
     if (rootOn("a4") && LEVEL_NUM == 2 && !LevelAdShow2 && !LevelAdShow) {
         showPendingReward();
         Main_DisabledFunc();
+        // The button of the level this unlocks, whatever is chosen in between (the exit dialog
+        // unlocks input during the second).
         after(1000, [this] {
             LevelAdShow2 = true;
-            child(("L" + std::to_string(LEVEL_NUM)).c_str()).gotoAndStop(1);
+            child("L2").gotoAndStop(1);
             Main_EnabledFunc();
         });
     } else if (rootOn("a4") && LEVEL_NUM == 3 && !LevelAdShow3 && !LevelAdShow) {
