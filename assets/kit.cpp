@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/easing.h"
 #include "platform/render/text.h"
 
 namespace vm::art {
@@ -339,7 +340,7 @@ void easeOut(PlacementBuilder& p, int from, Pose a, int to, Pose b, int steps) {
     for (int i = 1; i <= steps; ++i) {
         int f = from + int(std::lround(double(to - from) * i / steps));
         if (f <= last) continue;
-        double t = double(f - from) / (to - from), e = 1 - std::pow(1 - t, 3);
+        double e = ease::cubicOut(ease::progress(f, from, to));
         auto lerp = [e](double u, double v) { return u + (v - u) * e; };
         p.tweenTo(f, lerp(a.x, b.x), lerp(a.y, b.y), lerp(a.scale, b.scale), lerp(a.alpha, b.alpha));
         last = f;

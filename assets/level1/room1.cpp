@@ -5,7 +5,7 @@
 
 #include "assets/level1/locks.h"
 #include "assets/level1/rooms.h"
-#include "assets/level1/zoom_kit.h"
+#include "assets/level1/study.h"
 
 namespace vm {
 
@@ -13,11 +13,8 @@ namespace {
 
 using namespace art;
 using namespace art::study;
+using namespace art::zoom;
 namespace c = art::study::col;
-
-// Fraction of an animation at frame f of the stretch first..last (0 at first, 1 at last).
-double along(int f, int first, int last) { return last > first ? double(f - first) / (last - first) : 1; }
-double ease(double t) { return 1 - (1 - t) * (1 - t); }
 
 // ================================================================ the room's own furniture
 
@@ -258,7 +255,7 @@ void innerGrate(Library& lib) {
     // The poker comes in from the right and rakes the heap apart.
     for (int f = a2; f <= a3; ++f) {
         Pen p{b, f, f};
-        double t = ease(along(f, a2, a2e));
+        double t = ease::quadOut(ease::progress(f, a2, a2e));
         heap(p, f == a3 ? 1 : std::max(0.0, (t - 0.35) / 0.65));
     }
     auto poker = b.place("poker", "L1.Item11", a2, a2e);
@@ -320,9 +317,9 @@ void innerJar(Library& lib) {
     // The match burns against the wax; the wax runs off and the cork is pulled out and laid down.
     for (int f = a2; f <= a2e; ++f) {
         Pen p{b, f, f};
-        double t = along(f, a2, a2e);
+        double t = ease::progress(f, a2, a2e);
         double wax = std::max(0.0, 1 - t * 1.8);
-        double lift = t < 0.55 ? 0 : ease((t - 0.55) / 0.45) * 90;
+        double lift = t < 0.55 ? 0 : ease::quadOut((t - 0.55) / 0.45) * 90;
         cork(p, lift, wax);
         if (t < 0.6) {
             Point tip{420 - 40 * std::min(1.0, t * 3), 80};
@@ -375,7 +372,7 @@ void innerStrongbox(Library& lib) {
     caption(b, "Three buttons and no keyhole", pal::mist, a1.first, a1.last, false);
     for (int f = a2; f <= a2e; ++f) {
         Pen p{b, f, f};
-        lid(p, ease(along(f, a2, a2e)));
+        lid(p, ease::quadOut(ease::progress(f, a2, a2e)));
     }
     Pen end{b, a3, a3};
     lid(end, 1);
@@ -415,7 +412,7 @@ void innerPuzzleBox(Library& lib) {
     // The drawer slides out from under the board.
     for (int f = a3; f <= a4; ++f) {
         Pen p{b, f, f};
-        double t = f == a4 ? 1 : ease(along(f, a3, a3e));
+        double t = f == a4 ? 1 : ease::quadOut(ease::progress(f, a3, a3e));
         double y = 356 + 40 * t;
         p.rect({180, y - 40, 320, 40 + 10 * t}, vertical(y - 40, y + 10, c::wood, c::woodDeep), solid(c::outline), 3);
         p.rect({192, y - 34, 296, 30 + 8 * t}, solid(0x1A0E08));
@@ -429,7 +426,7 @@ void innerPuzzleBox(Library& lib) {
     }
     Pen a2p{b, a2, a2};
     caption(b, "Swap neighbouring tiles to make the picture whole", pal::cream, a2p.first, a2p.last, true);
-    b.place("clickmc", "L1.Inner5.lid").key(1, 0, 0).key(a2, 0, 3000);
+    placeSwitch(b, "L1.Inner5.lid", {{1, fr.end(1)}}, fr.total);
     for (int i = 1; i <= 6; ++i)
         b.place("m" + std::to_string(i), tile, a2, a3e)
             .at(origin.x + ((i - 1) % 3) * (kTileW + 4), origin.y + double((i - 1) / 3) * (kTileH + 4));
@@ -478,7 +475,7 @@ void innerClock(Library& lib) {
         if (f == a2) continue;
         Pen p = Pen{b, f, f}.at(51, 40, 0.85);
         clockCase(p);
-        double open = f < a3 ? 0 : f >= a4 ? 1 : ease(along(f, a3, a3e));
+        double open = f < a3 ? 0 : f >= a4 ? 1 : ease::quadOut(ease::progress(f, a3, a3e));
         if (open > 0) {
             p.ellipse({250, 110, 180, 180}, solid(0x1A0E08), solid(c::brassDark), 4);
             if (open > 0.4) {
@@ -497,7 +494,7 @@ void innerClock(Library& lib) {
     sub.rrect({140, 110, 400, 280}, 20, vertical(110, 390, c::woodLight, c::woodDark), solid(c::outline), 4);
     sub.rrect({170, 140, 340, 220}, 14, solid(0x1A0E08), solid(c::brass), 3);
     caption(b, "Behind the little door", pal::cream, sub.first, sub.last, true);
-    b.place("clickmc", "L1.Inner6.door").key(1, 51, 40, 0.85).key(a2, 51, 3000, 0.85);
+    placeSwitch(b, "L1.Inner6.door", {{1, fr.end(1)}}, fr.total, {51, 40}, 0.85);
     b.place("c1", padSymbol(lib, 6, 1), a2, a2).at(270, 250).scale(1.4);
     b.place("c2", padSymbol(lib, 6, 2), a2, a2).at(410, 250).scale(1.4);
     Pen end{b, a4, a4};
@@ -506,7 +503,7 @@ void innerClock(Library& lib) {
 
 // Zoom view 7: the blank chart. Under the violet light of the torch, marks glow on it.
 void innerChart(Library& lib) {
-    const Frames fr = lensFrames(64);
+    const Frames fr = useFrames(64);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
     defineArt(lib, "L1.Inner7.marks", [](Pen& p) {
         p.rrect({-150, -46, 300, 92}, 20, solid(c::violet, 0.18));
@@ -530,7 +527,7 @@ void innerChart(Library& lib) {
     // marks come out where it passes.
     for (int f = a2; f <= a3; ++f) {
         Pen p{b, f, f};
-        double t = std::min(1.0, along(f, a2 + 4, a2 + 26));
+        double t = std::min(1.0, ease::progress(f, a2 + 4, a2 + 26));
         if (f < a2 + 4) continue;
         Point lensAt{196, 352};
         double aim = 150 + 260 * t;  // where the beam falls along the chart
@@ -595,11 +592,11 @@ void innerLamp(Library& lib) {
     };
     for (int f = 1; f <= fr.total; ++f) {
         Pen p{b, f, f};
-        globe(p, f >= a4 && f < a5 ? std::min(1.0, along(f, a4, a4 + 10)) : 0);
+        globe(p, f >= a4 && f < a5 ? std::min(1.0, ease::progress(f, a4, a4 + 10)) : 0);
         if (f < a2) nut(p, 0, 0);
         if (f >= a2 && f <= a2e) {
-            double t = along(f, a2, a2e);
-            nut(p, t * 150, t < 0.6 ? 0 : ease((t - 0.6) / 0.4));
+            double t = ease::progress(f, a2, a2e);
+            nut(p, t * 150, t < 0.6 ? 0 : ease::quadOut((t - 0.6) / 0.4));
         }
         if (f >= a4 && f < a5) {
             // The tap turned along the pipe, drawn while the switch clip is out of the way.
@@ -613,7 +610,7 @@ void innerLamp(Library& lib) {
     auto wr = b.place("wrench", "L1.Item21", a2, a2e);
     wr.key(a2, 560, 420, 2.4, 0).tweenTo(a2 + 5, 400, 340, 2.4, 1).tweenTo(a2 + 12, 380, 310, 2.4).tweenTo(a2e, 600, 400, 2.4, 0);
     caption(b, "A tap on the gas pipe", pal::mist, a3, a3);
-    b.place("clickmc", "L1.Inner8.tap").key(1, 0, 0, 1, 0).key(a3, 0, 0, 1, 1).key(a4, 0, 3000, 1, 0).key(a5, 0, 0, 1, 1);
+    placeSwitch(b, "L1.Inner8.tap", {{a3, fr.end(3)}, {a5, fr.end(5)}}, fr.total);
     // The lit lamp brings out the jewels painted on the wall either side of it.
     for (double x : {148.0, 532.0})
         b.place("", "L1.Inner8.jewels", a4 + 6, a4e).key(a4 + 6, x, 200, 0.9, 0).tweenTo(a4 + 16, x, 200, 0.9, 1);
@@ -653,7 +650,7 @@ void innerFern(Library& lib) {
     placeHitArea(lib, b, "L1.Inner9", {280, 170, 120, 110}, 1, 1);
     for (int f = a2; f <= a3; ++f) {
         Pen p{b, f, f};
-        dug(p, f == a3 ? 1 : ease(along(f, a2, a2e)));
+        dug(p, f == a3 ? 1 : ease::quadOut(ease::progress(f, a2, a2e)));
     }
     auto tr = b.place("trowel", "L1.Item20", a2, a2e);
     tr.key(a2, 520, 120, 2.6, 0).tweenTo(a2 + 4, 360, 160, 2.6, 1).tweenTo(a2 + 8, 340, 200, 2.6).tweenTo(a2 + 12, 360, 150, 2.6)
@@ -667,13 +664,13 @@ void innerFern(Library& lib) {
 
 void addLevel1Room1(Library& lib) {
     // Spot pictures, then the close-ups, then the zoom views that hold them.
-    defineSpot(lib, 1, 2, grateSpot, {12, {340, 366}, 0.45, {2}});
-    defineSpot(lib, 3, 2, jarSpot, {7, {441, 168}, 0.42, {2}});
-    defineSpot(lib, 4, 2, strongboxSpot, {22, {565, 300}, 0.6, {2}});
-    defineSpot(lib, 5, 2, boxSpot, {3, {245, 176}, 0.4, {2}});
-    defineSpot(lib, 6, 2, clockSpot);
-    defineSpot(lib, 8, 2, lampSpot);
-    defineSpot(lib, 9, 2, fernSpot, {21, {170, 384}, 0.45, {2}});
+    defineSpot(lib, names(), 1, 2, grateSpot, {12, {340, 366}, 0.45, {2}});
+    defineSpot(lib, names(), 3, 2, jarSpot, {7, {441, 168}, 0.42, {2}});
+    defineSpot(lib, names(), 4, 2, strongboxSpot, {22, {565, 300}, 0.6, {2}});
+    defineSpot(lib, names(), 5, 2, boxSpot, {3, {245, 176}, 0.4, {2}});
+    defineSpot(lib, names(), 6, 2, clockSpot);
+    defineSpot(lib, names(), 8, 2, lampSpot);
+    defineSpot(lib, names(), 9, 2, fernSpot, {21, {170, 384}, 0.45, {2}});
     innerGrate(lib);
     innerPainting(lib);
     innerJar(lib);
@@ -683,18 +680,17 @@ void addLevel1Room1(Library& lib) {
     innerChart(lib);
     innerLamp(lib);
     innerFern(lib);
-    for (int z : {1, 3, 4, 5, 6, 8, 9}) defineZoom(lib, z, true);
-    defineZoom(lib, 2, false, paintingProp);
-    defineZoom(lib, 7, false, chartProp);
+    for (int z : {1, 3, 4, 5, 6, 8, 9}) defineZoom(lib, names(), z, true);
+    defineZoom(lib, names(), 2, false, paintingProp);
+    defineZoom(lib, names(), 7, false, chartProp);
 
-    SymbolBuilder b(lib, "L1.Room1");
-    roomShell(b);
-    Pen p{b};
-    rug(p);
-    fireplace(p);
-    // The lamp's warm light on the wall beside it.
-    glowSpot(b, {574, 188}, 110, c::lamp, 0.12);
-    for (int z = 1; z <= 9; ++z) b.place("m" + std::to_string(z), "L1.Zoom" + std::to_string(z));
+    defineRoom(lib, names(), 1, 1, 9, [](Pen& p) {
+        roomShell(p.b);
+        rug(p);
+        fireplace(p);
+        // The lamp's warm light on the wall beside it.
+        glowSpot(p.b, {574, 188}, 110, c::lamp, 0.12);
+    });
 }
 
 }  // namespace vm

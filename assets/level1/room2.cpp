@@ -12,7 +12,7 @@
 
 #include "assets/level1/locks.h"
 #include "assets/level1/rooms.h"
-#include "assets/level1/zoom_kit.h"
+#include "assets/level1/study.h"
 
 namespace vm {
 
@@ -20,24 +20,12 @@ namespace {
 
 using namespace art;
 using namespace art::study;
+using namespace art::zoom;
 namespace c = art::study::col;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Shapes on each frame of [f0, f1], drawn for t going 0..1 across the span.
-void each(SymbolBuilder& b, int f0, int f1, const std::function<void(Pen&, double)>& draw) {
-    for (int f = f0; f <= f1; ++f) {
-        Pen p{b, f, f};
-        draw(p, f1 > f0 ? double(f - f0) / (f1 - f0) : 1.0);
-    }
-}
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
-double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
-
-// Item k's picture as the pick-up obj<k>_0, centred on c, on frames first..last.
-void offer(SymbolBuilder& b, int item, Point c, double scale, int first, int last) {
-    b.place("obj" + std::to_string(item) + "_0", "L1.Item" + std::to_string(item), first, last).at(c.x, c.y).scale(scale);
-}
 
 // Rect around a centre.
 Rect around(Point c, double w, double h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
@@ -123,7 +111,7 @@ void addZoom10(Library& lib) {
         // The door in the room once its lock is open: frame 1 shut, 2..21 swinging, 22 and 23 open.
         SymbolBuilder d(lib, "L1.Z10.Door", 23);
         d.label(1, "a1").label(2, "a2").label(22, "a3").label(23, "a4");
-        each(d, 1, 23, [&](Pen& q, double) {
+        eachFrame(d, 1, 23, [&](Pen& q, double) {
             int f = q.first;
             double t = f <= 1 ? 0 : f >= 22 ? 1 : double(f - 1) / 21;
             doorLeaf(q, doorway, t * t * (3 - 2 * t));
@@ -162,7 +150,7 @@ void addZoom10(Library& lib) {
     keyhole(p, hole, 60);
     // the bolt: out into the frame while locked, drawn back as the key turns
     const int turn0 = s.at(2) + 7, turn1 = s.at(2) + 12;
-    each(b, 1, s.total, [&](Pen& q, double) {
+    eachFrame(b, 1, s.total, [&](Pen& q, double) {
         int f = q.first;
         double k = f <= turn0 ? 0 : f >= turn1 ? 1 : double(f - turn0) / (turn1 - turn0);
         double right = lerp(548, 498, k);
@@ -170,13 +158,13 @@ void addZoom10(Library& lib) {
     });
     // the key: carried to the keyhole, then standing in it and turning
     b.place("key", "L1.Item22", s.at(2), s.at(2) + 5).at(560, 150).scale(1.8).tweenTo(s.at(2) + 5, hole.x + 40, hole.y - 40, 1.4);
-    each(b, s.at(2) + 6, s.total, [&](Pen& q, double) {
+    eachFrame(b, s.at(2) + 6, s.total, [&](Pen& q, double) {
         int f = q.first;
         double k = f <= turn0 ? 0 : f >= turn1 ? 1 : double(f - turn0) / (turn1 - turn0);
         keyBow(q, {hole.x, hole.y + 6}, 1.4, k, c::steel, pal::white);
     });
     // unlocked: moonlight through the gap between the door and its frame
-    each(b, turn1 + 1, s.total, [](Pen& q, double t) {
+    eachFrame(b, turn1 + 1, s.total, [](Pen& q, double t) {
         q.rect({500, 20, 6 + 6 * t, 440}, solid(0xB9D4FF, 0.55));
         glowSpot(q.b, {503, 220}, 60, 0xB9D4FF, 0.3, q.first, q.last);
     });
@@ -230,10 +218,10 @@ void addZoom11(Library& lib) {
         drawLockAnswer(q, 28, {card.x + card.w / 2, card.y + card.h - 44}, 52, 0x2A1A40);
     }
     // the front flap, shut on its lock, falling open on its bottom hinge
-    each(b, 1, s.total, [&](Pen& q, double) {
+    eachFrame(b, 1, s.total, [&](Pen& q, double) {
         int f = q.first;
         double t = f < open0 ? 0 : f >= s.end(2) ? 1 : double(f - open0 + 1) / (s.end(2) - open0 + 1);
-        t = easeOut(t);
+        t = ease::quadOut(t);
         const double top = lerp(front.y, front.bottom() + 40, t);
         const double spread = 30 * t;
         q.poly({{front.x - spread, top}, {front.right() + spread, top}, {front.right(), front.bottom()}, {front.x, front.bottom()}},
@@ -250,7 +238,7 @@ void addZoom11(Library& lib) {
         keyhole(q, hole, 56);
     }
     b.place("key", "L1.Item1", s.at(2), s.at(2) + 4).at(560, 130).scale(1.6).tweenTo(s.at(2) + 4, hole.x + 30, hole.y - 30, 1.2);
-    each(b, s.at(2) + 5, open0 - 1, [&](Pen& q, double t) { keyBow(q, {hole.x, hole.y + 6}, 1.2, t, c::brass, c::brassLight); });
+    eachFrame(b, s.at(2) + 5, open0 - 1, [&](Pen& q, double t) { keyBow(q, {hole.x, hole.y + 6}, 1.2, t, c::brass, c::brassLight); });
     placeHitArea(lib, b, "L1.Z11", around(hole, 130, 140), s.at(1), s.end(1));
 }
 
@@ -291,7 +279,7 @@ void addZoom12(Library& lib) {
         a.rect({514, 354, 16, 9}, solid(c::brassLight), solid(c::outline), 1);
         Pen o{b, 2, 2};
         suitcase(o, roomCase, 1);
-        offer(b, 19, {522, 349}, 0.42, 2, 2);
+        placePickup(b, names(), 19, {522, 349}, 0.42, 2, 2);
     }
     const Frames s = subViewFrames(18);
     const std::string dial = dialSymbol(lib, 12);
@@ -315,7 +303,7 @@ void addZoom12(Library& lib) {
     });
     // One clip over the whole timeline, parked out of sight after a1: the script keeps the clip it
     // finds when the view opens, and the player comes back to it from the sub-view.
-    b.place("clickmc", "L1.Z12.Lock").at(0, 0).key(s.at(2), 0, 3000);
+    placeSwitch(b, "L1.Z12.Lock", {{1, s.end(1)}}, s.total);
     // a2: the lock close, its three wheels are the dials
     {
         Pen q{b, s.at(2), s.end(2)};
@@ -330,10 +318,10 @@ void addZoom12(Library& lib) {
         b.place("c" + std::to_string(k), dial, s.at(2), s.end(2)).at(250 + (k - 1) * 90.0, 240).scale(1.3);
     // a3: the catches spring and the lid is thrown back; a4: the scissors lie inside
     const double hinge = bigCase.y + 70;
-    each(b, s.at(3), s.total, [&](Pen& q, double) {
+    eachFrame(b, s.at(3), s.total, [&](Pen& q, double) {
         int f = q.first;
         double t = f >= s.end(3) ? 1 : double(f - s.at(3)) / (s.end(3) - s.at(3));
-        double lid = easeOut(std::max(0.0, (t - 0.15) / 0.85));
+        double lid = ease::quadOut(std::max(0.0, (t - 0.15) / 0.85));
         const double top = lerp(bigCase.y, bigCase.y - 120, lid);
         // the handle stays on the lid's back
         if (lid <= 0) {
@@ -352,7 +340,7 @@ void addZoom12(Library& lib) {
         }
         q.rrect({294, hinge + 48, 92, 40}, 8, vertical(hinge + 48, hinge + 88, c::brassLight, c::brassDark), solid(c::outline), 2);
     });
-    offer(b, 19, {340, hinge + 6}, 1.7, s.at(3) + 10, s.total);
+    placePickup(b, names(), 19, {340, hinge + 6}, 1.7, s.at(3) + 10, s.total);
 }
 
 // ---------------------------------------------------------------- zoom 13, the radio
@@ -430,7 +418,7 @@ void addZoom13(Library& lib) {
     placeHitArea(lib, b, "L1.Z13", around(spindle, 120, 110), s.at(1), s.end(1));
     b.place("knob", "L1.Item15", s.at(2), s.end(2) - 8).at(600, 140).scale(1.6).tweenTo(s.end(2) - 8, spindle.x, spindle.y - 6, 1.1);
     // the knob on, the dial warming up
-    each(b, s.end(2) - 7, s.end(2), [&](Pen& q, double t) { radioCabinet(q, big, true, 0.3 * t); });
+    eachFrame(b, s.end(2) - 7, s.end(2), [&](Pen& q, double t) { radioCabinet(q, big, true, 0.3 * t); });
     // a3: the knob is the switch
     {
         Pen q{b, s.at(3), s.end(3)};
@@ -439,10 +427,10 @@ void addZoom13(Library& lib) {
     defineArt(lib, "L1.Z13.Knob", [&](Pen& q) { radioKnob(q, spindle, big.w * 0.075, -40); });
     // One clip over the whole timeline (the script finds it when the view opens), shown only on
     // the switch view a3.
-    b.place("clickmc", "L1.Z13.Knob").at(0, 3000).key(s.at(3), 0, 0).key(s.at(4), 0, 3000);
+    placeSwitch(b, "L1.Z13.Knob", {{s.at(3), s.end(3)}}, s.total);
     // a4: the knob turns, the dial lights and beeps out the order of the clock's two pads
     const int lit = s.at(4) + 6, fade = s.end(4) - 6;
-    each(b, s.at(4), s.total, [&](Pen& q, double) {
+    eachFrame(b, s.at(4), s.total, [&](Pen& q, double) {
         int f = q.first;
         double light = f < lit ? 0.3 + 0.7 * (f - s.at(4)) / 6.0 : f > fade ? std::max(0.3, 1 - 0.7 * (f - fade) / 6.0) : 1;
         double knob = f < lit ? -40 + 120.0 * (f - s.at(4)) / 6.0 : f > fade ? 80 - 120.0 * std::min(1.0, (f - fade) / 6.0) : 80;
@@ -485,7 +473,7 @@ void engraving(Pen& p, Rect r) {
 }
 
 void addZoom14(Library& lib) {
-    const Frames s = lensFrames(70);
+    const Frames s = useFrames(70);
     SymbolBuilder b(lib, "L1.Inner14", s.total);
     s.label(b);
     closeupBackdrop(b);
@@ -566,20 +554,20 @@ void addZoom15(Library& lib) {
     p.rrect(panel, 10, solid(0x0E1018), solid(c::outline), 2);
     placeHitArea(lib, b, "L1.Z15", around(clip, 150, 100), s.at(1), s.end(1));
     b.place("fuse", "L1.Item3", s.at(2), s.total).at(600, 120).scale(1.4).tweenTo(s.at(2) + 7, clip.x, clip.y, 1.6);
-    each(b, s.at(2) + 7, s.at(2) + 12, [&](Pen& q, double t) { sparks(q, clip, t); });
+    eachFrame(b, s.at(2) + 7, s.at(2) + 12, [&](Pen& q, double t) { sparks(q, clip, t); });
     const Point pivot{468, 224};
     leverArm(p, pivot, 0);  // beneath: the lever at rest, covered while it is up
     defineArt(lib, "L1.Z15.Lever", [&](Pen& q) {
         q.rect({436, 190, 70, 150}, solid(c::lamp, 0.01));
         leverArm(q, pivot, 0);
     });
-    b.place("clickmc", "L1.Z15.Lever").at(0, 3000).key(s.at(3), 0, 0).key(s.at(4), 0, 3000);
+    placeSwitch(b, "L1.Z15.Lever", {{s.at(3), s.end(3)}}, s.total);
     const int up = s.at(4) + 5, lit = s.at(4) + 10;
-    each(b, s.at(4), s.total, [&](Pen& q, double) {
+    eachFrame(b, s.at(4), s.total, [&](Pen& q, double) {
         int f = q.first;
         double k = std::min(1.0, double(f - s.at(4)) / (up - s.at(4)));
         q.rect({pivot.x - 40, 100, 80, 280}, vertical(98, 382, 0x2A303C, 0x1A1E28));
-        leverArm(q, pivot, easeOut(k));
+        leverArm(q, pivot, ease::quadOut(k));
         if (f >= lit) {
             q.rrect(panel, 10, vertical(panel.y, panel.bottom(), 0x3A3010, 0x1A1608), solid(pal::amber), 2);
             drawLockAnswer(q, 21, panel.centre(), 52, pal::amberLight);
@@ -623,7 +611,7 @@ void addZoom16(Library& lib) {
         o.rect({roomBox.x + 4, roomBox.y + 56, roomBox.w - 8, 4}, solid(c::woodDark));
         cupboardDoor(o, {roomBox.x, roomBox.y, roomBox.w / 2, roomBox.h}, true, 1);
         cupboardDoor(o, {roomBox.x + roomBox.w / 2, roomBox.y, roomBox.w / 2, roomBox.h}, false, 1);
-        offer(b, 16, {568, 42 + 108 - 4}, 0.45, 2, 2);
+        placePickup(b, names(), 16, {568, 42 + 108 - 4}, 0.45, 2, 2);
     }
     const Frames s = useFrames(18);
     SymbolBuilder b(lib, "L1.Inner16", s.total);
@@ -640,12 +628,12 @@ void addZoom16(Library& lib) {
     p.rrect({box.x + 40, box.bottom() - 84, 60, 72}, 10, solid(c::glass, 0.35), solid(0xD8F0F8, 0.7), 2);
     p.rect({box.right() - 110, box.bottom() - 66, 70, 54}, vertical(box.bottom() - 66, box.bottom() - 12, c::red, 0x6A1A14),
            solid(c::outline), 2);
-    offer(b, 16, {box.x + box.w / 2, box.y + 98}, 1.3, s.at(2) + 8, s.total);
+    placePickup(b, names(), 16, {box.x + box.w / 2, box.y + 98}, 1.3, s.at(2) + 8, s.total);
     // the doors: shut on the lock, swinging out once it opens
-    each(b, 1, s.total, [&](Pen& q, double) {
+    eachFrame(b, 1, s.total, [&](Pen& q, double) {
         int f = q.first;
         double t = f <= s.at(2) ? 0 : f >= s.end(2) ? 1 : double(f - s.at(2)) / (s.end(2) - s.at(2));
-        t = easeOut(t);
+        t = ease::quadOut(t);
         cupboardDoor(q, {box.x, box.y, box.w / 2, box.h}, true, t);
         cupboardDoor(q, {box.x + box.w / 2, box.y, box.w / 2, box.h}, false, t);
         if (t == 0) {
@@ -719,7 +707,7 @@ void addZoom17(Library& lib) {
         hatchPanel(a, roomHatch, 0);
         Pen o{b, 2, 2};
         liftCar(o, roomHatch, roomHatch.bottom() - 8);
-        offer(b, 10, {roomHatch.x + roomHatch.w / 2, roomHatch.bottom() - 20}, 0.36, 2, 2);
+        placePickup(b, names(), 10, {roomHatch.x + roomHatch.w / 2, roomHatch.bottom() - 20}, 0.36, 2, 2);
     }
     const Frames s = useFrames(22);
     SymbolBuilder b(lib, "L1.Inner17", s.total);
@@ -730,15 +718,15 @@ void addZoom17(Library& lib) {
     const int turn0 = s.at(2) + 5;
     const double carRest = big.bottom() - 56;
     // the panel goes up as the winch turns, and the car rises into the shaft with the locket
-    each(b, 1, s.total, [&](Pen& q, double) {
+    eachFrame(b, 1, s.total, [&](Pen& q, double) {
         int f = q.first;
         double t = f <= turn0 ? 0 : f >= s.end(2) ? 1 : double(f - turn0) / (s.end(2) - turn0);
         hatchFrame(q, big);
-        if (t > 0) liftCar(q, big, lerp(big.bottom() + 150, carRest, easeOut(std::min(1.0, t * 1.25))));
-        hatchPanel(q, big, easeOut(std::min(1.0, t * 1.6)));
+        if (t > 0) liftCar(q, big, lerp(big.bottom() + 150, carRest, ease::quadOut(std::min(1.0, t * 1.25))));
+        hatchPanel(q, big, ease::quadOut(std::min(1.0, t * 1.6)));
         if (f >= turn0) crankAt(q, socket, -90 + (std::min(f, s.end(2)) - turn0) * 50.0);
     });
-    offer(b, 10, {big.x + big.w / 2, carRest - 30}, 1.3, s.end(2) - 3, s.total);
+    placePickup(b, names(), 10, {big.x + big.w / 2, carRest - 30}, 1.3, s.end(2) - 3, s.total);
     b.place("crank", "L1.Item9", s.at(2), turn0 - 1).at(620, 140).scale(1.5).tweenTo(turn0 - 1, socket.x + 10, socket.y - 20, 1.2);
     placeHitArea(lib, b, "L1.Z17", around(socket, 120, 120), s.at(1), s.end(1));
 }
@@ -774,25 +762,25 @@ void addLevel1Room2(Library& lib) {
     addZoom15(lib);
     addZoom16(lib);
     addZoom17(lib);
-    defineZoom(lib, 10, true);
-    defineZoom(lib, 11, true);
-    defineZoom(lib, 12, true);
-    defineZoom(lib, 13, true);
-    defineZoom(lib, 14, false, [](Pen& p) { engraving(p, {100, 100, 64, 42}); });
-    defineZoom(lib, 15, true);
-    defineZoom(lib, 16, true);
-    defineZoom(lib, 17, true);
+    defineZoom(lib, names(), 10, true);
+    defineZoom(lib, names(), 11, true);
+    defineZoom(lib, names(), 12, true);
+    defineZoom(lib, names(), 13, true);
+    defineZoom(lib, names(), 14, false, [](Pen& p) { engraving(p, {100, 100, 64, 42}); });
+    defineZoom(lib, names(), 15, true);
+    defineZoom(lib, names(), 16, true);
+    defineZoom(lib, names(), 17, true);
 
-    SymbolBuilder b(lib, "L1.Room2");
-    roomShell(b);
-    Pen p{b};
-    glowSpot(b, {340, 250}, 260, c::lamp, 0.12);
-    doorFrame(p, {274, 124, 132, 276});
-    consoleTable(p);
-    // a runner on the floor before the door
-    p.poly({{250, 470}, {430, 470}, {412, 410}, {268, 410}}, solid(0x2E5A5A), solid(0x12363A), 2);
-    p.poly({{262, 462}, {418, 462}, {404, 416}, {276, 416}}, none(), solid(c::brass, 0.5), 1.5);
-    for (int z = 10; z <= 17; ++z) b.place("m" + std::to_string(z), "L1.Zoom" + std::to_string(z));
+    defineRoom(lib, names(), 2, 10, 17, [](Pen& p) {
+        SymbolBuilder& b = p.b;
+        roomShell(b);
+        glowSpot(b, {340, 250}, 260, c::lamp, 0.12);
+        doorFrame(p, {274, 124, 132, 276});
+        consoleTable(p);
+        // a runner on the floor before the door
+        p.poly({{250, 470}, {430, 470}, {412, 410}, {268, 410}}, solid(0x2E5A5A), solid(0x12363A), 2);
+        p.poly({{262, 462}, {418, 462}, {404, 416}, {276, 416}}, none(), solid(c::brass, 0.5), 1.5);
+    });
 }
 
 }  // namespace vm

@@ -16,7 +16,7 @@
 
 #include "assets/level1/locks.h"
 #include "assets/level1/rooms.h"
-#include "assets/level1/rooms34_parts.h"
+#include "assets/level1/study.h"
 
 namespace vm {
 
@@ -24,8 +24,8 @@ namespace {
 
 using namespace art;
 using namespace art::study;
+using namespace art::zoom;
 namespace c = art::study::col;
-using namespace art::study::parts;
 
 // ---------------------------------------------------------------- the wall
 
@@ -151,7 +151,7 @@ void shellBowl(Pen& p, Point c, double s) {
 }
 
 void spot18(Library& lib) {
-    SymbolBuilder b(lib, spotName(18), 2);
+    SymbolBuilder b(lib, names().spot(18), 2);
     b.label(1, "a1").label(2, "a2");
     Pen p{b};
     shellBowl(p, {340, 236}, 0.7);
@@ -161,7 +161,7 @@ void spot18(Library& lib) {
 }
 
 void inner18(Library& lib) {
-    SymbolBuilder b(lib, innerName(18));
+    SymbolBuilder b(lib, names().inner(18));
     closeUp(b, c::wallLight, c::wallDark);
     Pen p{b};
     nightView(p, {60, 40, 560, 260});
@@ -171,7 +171,7 @@ void inner18(Library& lib) {
     p.rect({20, 330, 640, 136}, vertical(330, 466, c::wood, c::woodDeep));
     shellBowl(p, {340, 280}, 4.2);
     closeUpFrame(b);
-    offer(b, 1, {380, 214}, 1.6);
+    placePickup(b, names(), 1, {380, 214}, 1.6);
 }
 
 // ---------------------------------------------------------------- 19: the parcel under the desk
@@ -220,7 +220,7 @@ void spot19(Library& lib) {
 }
 
 void inner19(Library& lib) {
-    const Frames s = useBeats(16);
+    const Frames s = useFrames(16, 3);
     SymbolBuilder b = closeUpScene(lib, 19, s, c::woodDark, c::floor);
     floorboards(b, 300, 452, 26);
     const Point o{310, 420};
@@ -232,14 +232,14 @@ void inner19(Library& lib) {
     }
     // a2: the scissors come to the knot and snip; the twine falls away and the flaps spring open
     {
-        auto sc = b.place("", itemName(19), s.at(2), s.at(2) + 8);
+        auto sc = b.place("", names().item(19), s.at(2), s.at(2) + 8);
         sc.key(s.at(2), 560, 120, 1.6).tweenTo(s.at(2) + 5, knot.x + 30, knot.y - 10, 1.6).key(s.at(2) + 6, knot.x + 24, knot.y - 6, 1.6)
             .tweenTo(s.at(2) + 8, 580, 90, 1.4, 0);
     }
     for (int f = s.at(2) + 7; f <= s.end(2); ++f) {
         Pen p{b, f, f};
         double t = double(f - (s.at(2) + 7)) / (s.end(2) - (s.at(2) + 7));
-        parcel(p, o, size, 1 - std::pow(1 - t, 3), false);
+        parcel(p, o, size, ease::cubicOut(t), false);
     }
     {
         Pen p{b, s.at(3), s.end(3)};
@@ -247,7 +247,7 @@ void inner19(Library& lib) {
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R3.Hit19", knot, 130, s.at(1), s.end(1));
-    offer(b, 20, {knot.x, knot.y + 6}, 2, s.at(3), s.end(3));
+    placePickup(b, names(), 20, {knot.x, knot.y + 6}, 2, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 20: the corner cabinet
@@ -295,7 +295,7 @@ void spot20(Library& lib) {
 }
 
 void inner20(Library& lib) {
-    const Frames s = subViewBeats(18);
+    const Frames s = subViewFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 20, s, c::wallLight, c::wallDark);
     const Rect body{200, 40, 280, 440};
     const double sc = 1.9;
@@ -305,7 +305,7 @@ void inner20(Library& lib) {
     }
     // the lock plate, tapped to look closer
     const Rect plate{body.right() - 100, 240, 76, 58};
-    switchOnTimeline(b, defineArt(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
+    placeSwitch(b, defineArt(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
         p.rrect(plate, 6, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
             Rect w{plate.x + 10 + i * 20.0, plate.y + 14, 14, 24};
@@ -313,7 +313,7 @@ void inner20(Library& lib) {
             p.text("1", w.x, w.w, w.y + w.h / 2, 12, pal::ink);
         }
         for (double x : {plate.x + 6, plate.right() - 6}) p.circle({x, plate.y + 6}, 2.5, solid(c::brassDark));
-    }), s.end(1), s.total);
+    }), {{1, s.end(1)}}, s.total);
     // a2 and the start of a3: the plate close up with its dials and the bolt
     const int bolt = s.at(3) + 6;
     {
@@ -332,14 +332,14 @@ void inner20(Library& lib) {
     for (int f = bolt + 1; f <= s.end(3); ++f) {
         Pen p{b, f, f};
         double t = double(f - bolt) / (s.end(3) - bolt);
-        cabinet(p, body, sc, 1 - std::pow(1 - t, 2), false);
+        cabinet(p, body, sc, ease::quadOut(t), false);
     }
     {
         Pen p{b, s.at(4), s.end(4)};
         cabinet(p, body, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 11, {340, 262}, 2.4, s.at(4), s.end(4));
+    placePickup(b, names(), 11, {340, 262}, 2.4, s.at(4), s.end(4));
 }
 
 
@@ -386,7 +386,7 @@ void spot21(Library& lib) {
 }
 
 void inner21(Library& lib) {
-    const Frames s = subViewBeats(18);
+    const Frames s = subViewFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 21, s, c::woodDark, c::woodDeep);
     const Rect shut{110, 170, 460, 160};
     const double sc = 3.6;
@@ -403,11 +403,11 @@ void inner21(Library& lib) {
     }
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
-    switchOnTimeline(b, defineArt(lib, "L1.R3.Z21.Keypad", [&](Pen& p) {
+    placeSwitch(b, defineArt(lib, "L1.R3.Z21.Keypad", [&](Pen& p) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
             p.circle({pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 2.4 * sc, solid(c::paper), solid(c::outline), 1.5);
-    }), s.end(1), s.total);
+    }), {{1, s.end(1)}}, s.total);
     // a2: the keypad close up with its six pads; they stay a moment into a3 while it clicks open
     const int click = s.at(3) + 5;
     {
@@ -423,13 +423,13 @@ void inner21(Library& lib) {
             .scale(1.2);
     }
     // the rest of a3: the drawer slides out; a4: the torn note lies in it
-    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { drawerOut(p, shut, easeOut(t), sc * 0.9); });
+    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { drawerOut(p, shut, ease::cubicOut(t), sc * 0.9); });
     {
         Pen p{b, s.at(4), s.end(4)};
         drawerOut(p, shut, 1, sc * 0.9);
     }
     closeUpFrame(b);
-    offer(b, 4, {340, 224}, 1.7, s.at(4), s.end(4));
+    placePickup(b, names(), 4, {340, 224}, 1.7, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 22: the ship painting
@@ -474,7 +474,7 @@ void spot22(Library& lib) {
 }
 
 void inner22(Library& lib) {
-    const Frames s = useBeats(16);
+    const Frames s = useFrames(16, 3);
     SymbolBuilder b = closeUpScene(lib, 22, s, c::wallLight, c::wallDark);
     {
         // the niche in the wall behind the painting, and the brass plate with the mantel box's order
@@ -495,12 +495,12 @@ void inner22(Library& lib) {
     });
     const int slide = s.end(2) - 2;
     auto pic = b.place("", painting, s.at(1), s.end(2));
-    easeSlide(pic, s.at(2), slide, 0, 0, 560, -20);
+    art::easeOut(pic, s.at(2), {0, 0}, slide, {560, -20});
     // pads by place: left 3 (blue), middle 1 (red), right 2 (yellow)
     const Point at[] = {{340, 176}, {454, 238}, {226, 238}};
     for (int i = 0; i < 3; ++i) {
         auto pad = b.place("c" + std::to_string(i + 1), padSymbol(lib, 22, i + 1), s.at(1), s.end(2)).at(at[i].x, at[i].y);
-        easeSlide(pad, s.at(2), slide, at[i].x, at[i].y, at[i].x + 560, at[i].y - 20);
+        art::easeOut(pad, s.at(2), {at[i].x, at[i].y}, slide, {at[i].x + 560, at[i].y - 20});
     }
     closeUpFrame(b);
 }
@@ -549,7 +549,7 @@ void spot23(Library& lib) {
 
 void inner23(Library& lib) {
     const std::string picture = swapPictureSymbol(lib);
-    const Frames s = useBeats(16);
+    const Frames s = useFrames(16, 3);
     SymbolBuilder b = closeUpScene(lib, 23, s, c::wallLight, c::wallDark);
     const Rect r{200, 90, 300, 290};
     const double sc = 1.6;
@@ -565,7 +565,7 @@ void inner23(Library& lib) {
     }
     // a2: the oil can tips over the hinges, then the hatch swings free
     {
-        auto can = b.place("", itemName(2), s.at(2), swing);
+        auto can = b.place("", names().item(2), s.at(2), swing);
         can.key(s.at(2), 560, 380, 1.8).tweenTo(s.at(2) + 5, r.x + 60, r.y + 40, 1.8).tweenTo(swing, r.x + 60, r.y + 40, 1.8, 0);
     }
     eachFrame(b, s.at(2) + 4, swing, [&](Pen& p, double t) {
@@ -575,7 +575,7 @@ void inner23(Library& lib) {
         }
     });
     eachFrame(b, swing + 1, s.end(2), [&](Pen& p, double t) {
-        swingLeft(p, r, easeOut(t), vertical(r.y, r.bottom(), c::ironLight, c::iron), horizontal(r.x - r.w, r.x, c::ironLight, c::ironDark), 4);
+        swingLeft(p, r, ease::cubicOut(t), vertical(r.y, r.bottom(), c::ironLight, c::iron), horizontal(r.x - r.w, r.x, c::ironLight, c::ironDark), 4);
     });
     // a3: the picture pinned in the hatch: the lighthouse the tiles of the mantel's puzzle make
     {
@@ -640,7 +640,7 @@ void note(Pen& p, Point c, double s, double alpha) {
 }
 
 void inner24(Library& lib) {
-    const Frames s = subViewBeats(18);
+    const Frames s = subViewFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 24, s, c::wallLight, c::wallDark);
     ledge(b, 330);
     const Rect box{150, 110, 380, 270};
@@ -651,11 +651,11 @@ void inner24(Library& lib) {
     }
     const double top = box.h * 0.28;
     const Rect panel{box.x + box.w / 2 - 22 * sc, box.y + top + (box.h - top) * 0.35, 44 * sc, 24 * sc};
-    switchOnTimeline(b, defineArt(lib, "L1.R3.Z24.Panel", [&](Pen& p) {
+    placeSwitch(b, defineArt(lib, "L1.R3.Z24.Panel", [&](Pen& p) {
         p.rrect(panel, 10, vertical(panel.y, panel.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         p.circle({panel.x + 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
         p.circle({panel.right() - 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
-    }), s.end(1), s.total);
+    }), {{1, s.end(1)}}, s.total);
     // a2: the panel close up with its two pads
     const int click = s.at(3) + 4;
     {
@@ -667,7 +667,7 @@ void inner24(Library& lib) {
     b.place("c2", padSymbol(lib, 24, 2), s.at(2), click).at(430, 220).scale(1.4);
     // the rest of a3: the lid rises and the tune floats out; a4: the battery on the velvet
     eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) {
-        musicBox(p, box, sc, easeOut(t), false);
+        musicBox(p, box, sc, ease::cubicOut(t), false);
         for (int i = 0; i < 3; ++i) note(p, {250 + i * 90.0, box.y + 40 - t * 90 - i * 10}, 1.2, 1 - t * 0.6);
     });
     {
@@ -675,7 +675,7 @@ void inner24(Library& lib) {
         musicBox(p, box, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 14, {340, 150}, 1.6, s.at(4), s.end(4));
+    placePickup(b, names(), 14, {340, 150}, 1.6, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 25: the clockwork box
@@ -724,7 +724,7 @@ void spot25(Library& lib) {
 }
 
 void inner25(Library& lib) {
-    const Frames s = useBeats(18);
+    const Frames s = useFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 25, s, c::wallLight, c::wallDark);
     ledge(b, 360);
     const Rect r{150, 80, 380, 280};
@@ -735,17 +735,17 @@ void inner25(Library& lib) {
     eachFrame(b, s.at(1), fit, [&](Pen& p, double) { clockBox(p, r, sc, 0, false, 0); });
     // a2: the gear goes onto its peg; the wheels turn and the drawer slides out
     {
-        auto g = b.place("", itemName(8), s.at(2), fit - 1);
+        auto g = b.place("", names().item(8), s.at(2), fit - 1);
         g.key(s.at(2), 600, 120, 1.4).tweenTo(fit - 1, peg.x, peg.y, 1.9);
     }
-    eachFrame(b, fit, s.end(2), [&](Pen& p, double t) { clockBox(p, r, sc, t * 140, true, easeOut(std::max(0.0, t * 1.6 - 0.6))); });
+    eachFrame(b, fit, s.end(2), [&](Pen& p, double t) { clockBox(p, r, sc, t * 140, true, ease::cubicOut(std::max(0.0, t * 1.6 - 0.6))); });
     {
         Pen p{b, s.at(3), s.end(3)};
         clockBox(p, r, sc, 140, true, 1);
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R3.Hit25", peg, 130, s.at(1), s.end(1));
-    offer(b, 9, {340, 312}, 1.6, s.at(3), s.end(3));
+    placePickup(b, names(), 9, {340, 312}, 1.6, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 26: the telescope
@@ -796,7 +796,7 @@ void signalFlag(Pen& p, Point top, double w, Glyph g, uint32_t colour) {
 }
 
 void inner26(Library& lib) {
-    const Frames s = useBeats(18);
+    const Frames s = useFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 26, s, c::wallLight, c::wallDark);
     const Point front{190, 170}, eye{560, 330};
     const int fit = s.at(2) + 6, look = s.at(2) + 10;
@@ -813,7 +813,7 @@ void inner26(Library& lib) {
     });
     // a2: the lens goes into the front ring, then the view through the telescope opens
     {
-        auto lens = b.place("", itemName(12), s.at(2), fit - 1);
+        auto lens = b.place("", names().item(12), s.at(2), fit - 1);
         lens.key(s.at(2), 560, 110, 1.6).tweenTo(fit - 1, front.x, front.y, 1.7);
     }
     auto view = [&](Pen& p, double reveal) {
@@ -844,7 +844,7 @@ void inner26(Library& lib) {
             }
         }
     };
-    eachFrame(b, look + 1, s.end(2), [&](Pen& p, double t) { view(p, easeOut(t)); });
+    eachFrame(b, look + 1, s.end(2), [&](Pen& p, double t) { view(p, ease::cubicOut(t)); });
     {
         Pen p{b, s.at(3), s.end(3)};
         view(p, 1);

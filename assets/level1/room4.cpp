@@ -16,7 +16,7 @@
 
 #include "assets/level1/locks.h"
 #include "assets/level1/rooms.h"
-#include "assets/level1/rooms34_parts.h"
+#include "assets/level1/study.h"
 
 namespace vm {
 
@@ -24,7 +24,7 @@ namespace {
 
 using namespace art;
 using namespace art::study;
-using namespace art::study::parts;
+using namespace art::zoom;
 namespace c = art::study::col;
 
 // ---------------------------------------------------------------- the wall
@@ -128,7 +128,7 @@ void spot27(Library& lib) {
 }
 
 void inner27(Library& lib) {
-    const Frames s = useBeats(18);
+    const Frames s = useFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 27, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 410, {{400, 666, 220, 3}, {14, 110, 230, 5}});
     const Point base{250, 410};
@@ -138,18 +138,18 @@ void inner27(Library& lib) {
     eachFrame(b, s.at(1), s.at(2) + 6, [&](Pen& p, double) { lighthouseBox(p, base, sc, 0, 0); });
     // a2: the coin drops in the slot; the lantern lights and the door swings open
     {
-        auto coin = b.place("", itemName(17), s.at(2), in);
+        auto coin = b.place("", names().item(17), s.at(2), in);
         coin.key(s.at(2), 560, 120, 1.4).tweenTo(in - 2, slot.x, slot.y - 30, 1.2).tweenTo(in, slot.x, slot.y, 0.6, 0);
     }
     eachFrame(b, in + 1, lit, [&](Pen& p, double t) { lighthouseBox(p, base, sc, t, 0); });
-    eachFrame(b, lit + 1, s.end(2), [&](Pen& p, double t) { lighthouseBox(p, base, sc, 1, easeOut(t)); });
+    eachFrame(b, lit + 1, s.end(2), [&](Pen& p, double t) { lighthouseBox(p, base, sc, 1, ease::cubicOut(t)); });
     {
         Pen p{b, s.at(3), s.end(3)};
         lighthouseBox(p, base, sc, 1, 1);
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R4.Hit27", slot, 130, s.at(1), s.end(1));
-    offer(b, 18, {base.x, base.y - 8 * sc - 14 * sc}, 1.1, s.at(3), s.end(3));
+    placePickup(b, names(), 18, {base.x, base.y - 8 * sc - 14 * sc}, 1.1, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 28: the bookcase cupboard
@@ -193,7 +193,7 @@ void spot28(Library& lib) {
 }
 
 void inner28(Library& lib) {
-    const Frames s = subViewBeats(18);
+    const Frames s = subViewFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 28, s, c::woodDark, c::woodDeep);
     const Rect r{110, 80, 460, 330};
     const double sc = 1.5;
@@ -207,11 +207,11 @@ void inner28(Library& lib) {
         cupboard(p, r, sc, 0, false);
     }
     const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
-    switchOnTimeline(b, defineArt(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
+    placeSwitch(b, defineArt(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
         p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 5; ++i)
             p.circle({plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 1.8 * sc * 2.2, solid(c::paper), solid(c::outline), 1.5);
-    }), s.end(1), s.total);
+    }), {{1, s.end(1)}}, s.total);
     // a2: the plate close up with its five pads
     const int click = s.at(3) + 4;
     {
@@ -223,13 +223,13 @@ void inner28(Library& lib) {
     for (int i = 0; i < 5; ++i)
         b.place("c" + std::to_string(order[i]), padSymbol(lib, 28, order[i]), s.at(2), click).at(160 + i * 90.0, 240).scale(1.1);
     // the rest of a3: the doors open; a4: the oil can on the shelf inside
-    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { cupboard(p, r, sc, easeOut(t), false); });
+    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { cupboard(p, r, sc, ease::cubicOut(t), false); });
     {
         Pen p{b, s.at(4), s.end(4)};
         cupboard(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 2, {250, 200}, 1.8, s.at(4), s.end(4));
+    placePickup(b, names(), 2, {250, 200}, 1.8, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 29: the sea chest
@@ -275,7 +275,7 @@ void spot29(Library& lib) {
 }
 
 void inner29(Library& lib) {
-    const Frames s = subViewBeats(18);
+    const Frames s = subViewFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 29, s, c::wallLight, c::wallDark);
     floorboards(b, 330, 466, 28);
     const Rect r{110, 160, 460, 250};
@@ -285,7 +285,7 @@ void inner29(Library& lib) {
         seaChest(p, r, sc, 0, false);
     }
     const Point hasp{r.x + r.w / 2, r.y + r.h * 0.3 + 6 * sc};
-    switchOnTimeline(b, defineArt(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
+    placeSwitch(b, defineArt(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
         p.ellipse(oval({hasp.x, hasp.y + 8 * sc}, 7 * sc, 8 * sc), none(), solid(c::steel), 3 * sc);
         Rect body{hasp.x - 11 * sc, hasp.y + 10 * sc, 22 * sc, 18 * sc};
         p.rrect(body, 3 * sc, vertical(body.y, body.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
@@ -294,7 +294,7 @@ void inner29(Library& lib) {
             p.rect(w, solid(c::paper), solid(pal::ink), 2);
             p.text("1", w.x, w.w, w.y + w.h / 2, 14, pal::ink);
         }
-    }), s.end(1), s.total);
+    }), {{1, s.end(1)}}, s.total);
     // a2: the padlock close up with its three wheels; its shackle springs as it opens
     const int click = s.at(3) + 6;
     {
@@ -303,7 +303,7 @@ void inner29(Library& lib) {
         p.line(arc(340, 150, 110, 90, 180, 360, 24), c::steel, 26);
     }
     eachFrame(b, s.at(3) + 1, click, [&](Pen& p, double t) {
-        const double up = 40 * easeOut(t);
+        const double up = 40 * ease::cubicOut(t);
         p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::outline, 34);
         p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::steel, 26);
     });
@@ -314,13 +314,13 @@ void inner29(Library& lib) {
     const std::string dial = dialSymbol(lib, 29);
     for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.at(2), click).at(240 + k * 100.0, 240).scale(1.2);
     // the rest of a3: the lid rises; a4: the screwdriver in the chest
-    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { seaChest(p, r, sc, easeOut(t), false); });
+    eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { seaChest(p, r, sc, ease::cubicOut(t), false); });
     {
         Pen p{b, s.at(4), s.end(4)};
         seaChest(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    offer(b, 5, {340, 196}, 1.7, s.at(4), s.end(4));
+    placePickup(b, names(), 5, {340, 196}, 1.7, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 30: the vent grille
@@ -367,7 +367,7 @@ void spot30(Library& lib) {
 }
 
 void inner30(Library& lib) {
-    const Frames s = useBeats(18);
+    const Frames s = useFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 30, s, c::wallLight, c::wallDark);
     const Rect r{170, 100, 340, 270};
     const double sc = 4.4;
@@ -390,7 +390,7 @@ void inner30(Library& lib) {
     }
     // a2: the screwdriver turns the screws out one by one
     {
-        auto sd = b.place("", itemName(5), s.at(2), fall);
+        auto sd = b.place("", names().item(5), s.at(2), fall);
         sd.key(s.at(2), 600, 420, 1.8).tweenTo(turn, screws[1].x + 24, screws[1].y + 24, 1.8);
         for (int k = 0; k < 4; ++k) {
             Point q = screws[size_t(order[k])];
@@ -400,7 +400,7 @@ void inner30(Library& lib) {
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R4.Hit30", screws[1], 130, s.at(1), s.end(1));
-    offer(b, 6, {340, 270}, 1.9, s.at(3), s.end(3));
+    placePickup(b, names(), 6, {340, 270}, 1.9, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 31: the standard lamp
@@ -429,7 +429,7 @@ void spot31(Library& lib) {
 }
 
 void inner31(Library& lib) {
-    const Frames s = subViewBeats(18);
+    const Frames s = subViewFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 31, s, c::wallLight, c::wallDark);
     const double cx = 340, top = 60, floor = 430, sc = 2.6;
     auto room = [&](Pen& p, double light) {
@@ -443,12 +443,12 @@ void inner31(Library& lib) {
         room(p, 0);
     }
     // the shade, tapped to look under it
-    switchOnTimeline(b, defineArt(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
+    placeSwitch(b, defineArt(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
         const double sh = 60 * sc, tw = 22 * sc, bw = 40 * sc;
         p.rimmed({{cx - tw, top}, {cx + tw, top}, {cx + bw, top + sh}, {cx - bw, top + sh}}, vertical(top, top + sh, 0x7A6A4A, 0x5A4A2E), 3);
         p.line({{cx - bw, top + sh}, {cx + bw, top + sh}}, c::brassDark, 6);
         p.ellipse(oval({cx, top + sh}, bw - 6, 10), solid(0x1A1208));
-    }), s.end(1), s.total);
+    }), {{1, s.end(1)}}, s.total);
     // a2: under the shade, the empty socket; a3: the bulb goes in and lights
     const Point socket{340, 230};
     const int in = s.at(3) + 6, glow = s.at(3) + 12;
@@ -468,7 +468,7 @@ void inner31(Library& lib) {
     eachFrame(b, in + 1, glow, [&](Pen& p, double t) { under(p, t); });
     {
         // the bulb, its glass hanging down from the socket: the item's own picture turned over
-        auto bulb = b.place("", itemName(16), s.at(3), glow);
+        auto bulb = b.place("", names().item(16), s.at(3), glow);
         bulb.key(s.at(3), 580, 420, -1.6).tweenTo(in, socket.x, socket.y + 14, -2.2);
     }
     eachFrame(b, glow + 1, s.end(3), [&](Pen& p, double t) { room(p, t); });
@@ -478,7 +478,7 @@ void inner31(Library& lib) {
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140, s.at(2), s.end(2));
-    offer(b, 17, {454, 384}, 1.0, s.at(4), s.end(4));
+    placePickup(b, names(), 17, {454, 384}, 1.0, s.at(4), s.end(4));
 }
 
 // ---------------------------------------------------------------- 32: the six books
@@ -514,7 +514,7 @@ void spot32(Library& lib) {
 }
 
 void inner32(Library& lib) {
-    const Frames s = useBeats(16);
+    const Frames s = useFrames(16, 3);
     SymbolBuilder b = closeUpScene(lib, 32, s, c::woodDeep, 0x1E1008);
     const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 110, h = 270, spread = 112;
     {
@@ -531,7 +531,7 @@ void inner32(Library& lib) {
     };
     eachFrame(b, s.at(1), s.end(2), [&](Pen& p, double t) {
         const int f = p.first;
-        books(p, f < s.at(2) ? 0 : easeInOut(t * (s.end(2) - s.at(1)) / (s.end(2) - s.at(2)) - double(s.at(2) - s.at(1)) / (s.end(2) - s.at(2))));
+        books(p, f < s.at(2) ? 0 : ease::cubicInOut(t * (s.end(2) - s.at(1)) / (s.end(2) - s.at(2)) - double(s.at(2) - s.at(1)) / (s.end(2) - s.at(2))));
     });
     {
         Pen p{b, s.at(3), s.end(3)};
@@ -541,7 +541,7 @@ void inner32(Library& lib) {
     for (int i = 0; i < 6; ++i) {
         const int piece = kBookOrder[i];
         auto pad = b.place("c" + std::to_string(piece), padSymbol(lib, 32, piece), s.at(1), s.end(3)).at(bookX(i, 0) + w / 2, 250).scale(0.85);
-        followEachFrame(pad, s.at(2), s.end(2), [&](double t) { return Point{bookX(i, easeInOut(t)) + w / 2, 250}; }, 0.85);
+        followEachFrame(pad, s.at(2), s.end(2), [&](double t) { return Point{bookX(i, ease::cubicInOut(t)) + w / 2, 250}; }, 0.85);
         pad.key(s.at(3), bookX(i, 1) + w / 2, 250, 0.85);
     }
     closeUpFrame(b);
@@ -593,7 +593,7 @@ void spot33(Library& lib) {
 }
 
 void inner33(Library& lib) {
-    const Frames s = useBeats(16);
+    const Frames s = useFrames(16, 3);
     SymbolBuilder b = closeUpScene(lib, 33, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 384);
     const Rect r{110, 130, 460, 260};
@@ -602,7 +602,7 @@ void inner33(Library& lib) {
         Pen p{b, s.at(1), s.at(2)};
         captainsBox(p, r, sc, 0);
     }
-    eachFrame(b, s.at(2) + 1, s.end(2), [&](Pen& p, double t) { captainsBox(p, r, sc, easeOut(t)); });
+    eachFrame(b, s.at(2) + 1, s.end(2), [&](Pen& p, double t) { captainsBox(p, r, sc, ease::cubicOut(t)); });
     {
         Pen p{b, s.at(3), s.end(3)};
         captainsBox(p, r, sc, 1);
@@ -611,7 +611,7 @@ void inner33(Library& lib) {
     for (int i = 0; i < 4; ++i)
         b.place("c" + std::to_string(kBoxOrder[i]), padSymbol(lib, 33, kBoxOrder[i]), s.at(1), s.end(3)).at(205 + i * 90.0, fy).scale(1.1);
     closeUpFrame(b);
-    offer(b, 13, {340, 170}, 1.4, s.at(3), s.end(3));
+    placePickup(b, names(), 13, {340, 170}, 1.4, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 34: the clasped book
@@ -660,7 +660,7 @@ void spot34(Library& lib) {
 }
 
 void inner34(Library& lib) {
-    const Frames s = useBeats(18);
+    const Frames s = useFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 34, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 404, {{14, 150, 300, 2}, {560, 666, 290, 6}});
     const Rect r{210, 84, 250, 320};
@@ -669,17 +669,17 @@ void inner34(Library& lib) {
     const int in = s.at(2) + 6, sprung = s.at(2) + 9;
     eachFrame(b, s.at(1), sprung, [&](Pen& p, double) { claspBook(p, r, sc, 0, p.first < sprung); });
     {
-        auto key = b.place("", itemName(7), s.at(2), sprung);
+        auto key = b.place("", names().item(7), s.at(2), sprung);
         key.key(s.at(2), 600, 110, 1.6).tweenTo(in, keyhole.x + 10, keyhole.y - 30, 1.6).tweenTo(sprung, keyhole.x + 10, keyhole.y - 30, 1.6, 0);
     }
-    eachFrame(b, sprung + 1, s.end(2), [&](Pen& p, double t) { claspBook(p, r, sc, easeOut(t), false); });
+    eachFrame(b, sprung + 1, s.end(2), [&](Pen& p, double t) { claspBook(p, r, sc, ease::cubicOut(t), false); });
     {
         Pen p{b, s.at(3), s.end(3)};
         claspBook(p, r, sc, 1, false);
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R4.Hit34", keyhole, 130, s.at(1), s.end(1));
-    offer(b, 8, {r.x + r.w / 2, r.y + r.h / 2}, 1.9, s.at(3), s.end(3));
+    placePickup(b, names(), 8, {r.x + r.w / 2, r.y + r.h / 2}, 1.9, s.at(3), s.end(3));
 }
 
 // ---------------------------------------------------------------- 35: the tin robot
@@ -737,7 +737,7 @@ void spot35(Library& lib) {
 }
 
 void inner35(Library& lib) {
-    const Frames s = useBeats(18);
+    const Frames s = useFrames(18, 3);
     SymbolBuilder b = closeUpScene(lib, 35, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 400, {{14, 170, 250, 4}, {520, 666, 240, 1}});
     const Point foot{340, 404};
@@ -746,18 +746,18 @@ void inner35(Library& lib) {
     const int in = s.at(2) + 6, lit = s.at(2) + 11;
     eachFrame(b, s.at(1), in, [&](Pen& p, double) { tinRobot(p, foot, sc, 0, false, 0); });
     {
-        auto cell = b.place("", itemName(14), s.at(2), in);
+        auto cell = b.place("", names().item(14), s.at(2), in);
         cell.key(s.at(2), 600, 110, 1.4).tweenTo(in, bay.x, bay.y, 1.1);
     }
     eachFrame(b, in + 1, lit, [&](Pen& p, double t) { tinRobot(p, foot, sc, t, true, 0); });
-    eachFrame(b, lit + 1, s.end(2), [&](Pen& p, double t) { tinRobot(p, foot, sc, 1, true, easeOut(t)); });
+    eachFrame(b, lit + 1, s.end(2), [&](Pen& p, double t) { tinRobot(p, foot, sc, 1, true, ease::cubicOut(t)); });
     {
         Pen p{b, s.at(3), s.end(3)};
         tinRobot(p, foot, sc, 1, true, 1);
     }
     closeUpFrame(b);
     dropZone(lib, b, "L1.R4.Hit35", bay, 130, s.at(1), s.end(1));
-    offer(b, 15, {foot.x, foot.y - 78 * sc}, 1.4, s.at(3), s.end(3));
+    placePickup(b, names(), 15, {foot.x, foot.y - 78 * sc}, 1.4, s.at(3), s.end(3));
 }
 
 }  // namespace

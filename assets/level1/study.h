@@ -1,32 +1,45 @@
 #pragma once
-// Small parts shared by the window wall (room 3) and the bookshelf wall (room 4), on top of the
-// zoom kit: the study's wall, the frame layouts of their scenes, the close-up's ground and frame,
-// spot pictures of props shut and open, the room clip over its zoom views, drawing a motion frame
-// by frame, the switch that stays on its close-up's timeline, brass plates for the locks, hinged
-// doors and lids, cogs and glints.
+// The parts of level 1's lamplit study that its four walls share: the symbol names, the study's
+// walls behind the furniture, the close-up's grounds, frames and tables, captions, the two looks
+// of a drop area, spot pictures of props shut and open, the walls built from their zoom views,
+// brass plates for the locks, hinged doors and lids, cogs and glints. The zoom-view skeleton
+// comes from the art kit (assets/zoom_kit.h).
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "assets/easing.h"
 #include "assets/level1/draw.h"
-#include "assets/level1/zoom_kit.h"
+#include "assets/zoom_kit.h"
 
-namespace vm::art::study::parts {
+namespace vm::art::study {
 
-inline constexpr double kViewW = 680, kViewH = 480;  // the room area a close-up covers
+// Level 1's symbols: "L1.Room<r>", "L1.Zoom<z>", "L1.Spot<z>", "L1.Inner<z>", "L1.Item<k>".
+const zoom::Names& names();
 
-inline std::string zoomName(int z) { return "L1.Zoom" + std::to_string(z); }
-inline std::string spotName(int z) { return "L1.Spot" + std::to_string(z); }
-inline std::string innerName(int z) { return "L1.Inner" + std::to_string(z); }
-inline std::string itemName(int k) { return "L1.Item" + std::to_string(k); }
+// The close-up's backdrop on frames first..last: the whole 680 x 480 room area filled (nothing of
+// the room shows through), a dark vignette, and a lamplit rounded card framed in wood.
+void closeupBackdrop(SymbolBuilder& b, uint32_t top = col::wallLight, uint32_t bottom = col::wallDark, int first = 1,
+                     int last = 0);
+// The walls of the study behind a room's furniture: blue wallpaper under a cornice, wood
+// panelling from `wainscot` down to the skirting, and the floorboards below y = 400.
+void roomShell(SymbolBuilder& b, double wainscot = 300);
+// A table top or shelf across the lower close-up, for props that stand on something.
+void closeupTable(SymbolBuilder& b, double y, int first = 1, int last = 0);
 
-// The frame layouts of these walls' scenes, in which every still label holds three frames.
-// Use and lock scenes: a1 waiting, a2 the animation, a3 the result.
-inline Frames useBeats(int animation = 16) { return Frames::of({3, animation, 3}); }
-// Sub-view scenes: a1 the closed prop, a2 the sub-view, a3 the opening, a4 the open prop.
-inline Frames subViewBeats(int animation = 18) { return Frames::of({3, 3, animation, 3}); }
+// A line of text across the top of a close-up, below the HUD (capitals centred on y = 92).
+void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int first, int last, bool bold = false);
+
+// The drop area hitMc of the fireplace and door walls over `area` on frames first..last: a faint
+// amber ring, so the player can see where an item goes, covering the area with a barely visible
+// fill (its symbol is "<owner>.hit").
+void placeHitArea(Library& lib, SymbolBuilder& inner, const std::string& owner, Rect area, int first, int last);
+
+// The close-up "L1.Inner<z>" of a scene laid out by `beats`: its frames and labels, and its
+// ground from `top` to `bottom` under the lamplight (the window and bookshelf walls).
+SymbolBuilder closeUpScene(Library& lib, int z, const zoom::Frames& beats, uint32_t top, uint32_t bottom);
 
 // Wallpaper, picture rail, wainscot, skirting and the floorboards: the same study on every wall.
 inline void studyWall(Pen& p) {
@@ -47,16 +60,8 @@ inline void studyWall(Pen& p) {
 // the dark wooden frame with its brass rim.
 inline void closeUp(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first = 1, int last = 0) {
     Pen p{b, first, last};
-    p.rect({0, 0, kViewW, kViewH}, vertical(0, kViewH, top, bottom));
+    p.rect({0, 0, zoom::kViewW, zoom::kViewH}, vertical(0, zoom::kViewH, top, bottom));
     for (int i = 0; i < 6; ++i) p.ellipse(oval({340, 250}, 330 - i * 40.0, 220 - i * 26.0), solid(col::lamp, 0.025));
-}
-// The close-up "L1.Inner<z>" of a scene laid out by `beats`: its frames and labels, and its
-// ground from `top` to `bottom` under the lamplight.
-inline SymbolBuilder closeUpScene(Library& lib, int z, const Frames& beats, uint32_t top, uint32_t bottom) {
-    SymbolBuilder b(lib, innerName(z), beats.total);
-    beats.label(b);
-    closeUp(b, top, bottom);
-    return b;
 }
 // Floorboards across a close-up from y down to `bottom`, a seam every `step` from 20 below y.
 inline void floorboards(SymbolBuilder& b, double y, double bottom, double step) {
@@ -68,32 +73,17 @@ inline void floorboards(SymbolBuilder& b, double y, double bottom, double step) 
 inline void closeUpFrame(SymbolBuilder& b, int first = 1, int last = 0) {
     Pen p{b, first, last};
     const double t = 14;
-    p.rect({0, 0, kViewW, t}, solid(col::woodDeep));
-    p.rect({0, kViewH - t, kViewW, t}, solid(col::woodDeep));
-    p.rect({0, 0, t, kViewH}, solid(col::woodDeep));
-    p.rect({kViewW - t, 0, t, kViewH}, solid(col::woodDeep));
-    p.rect({t, t, kViewW - 2 * t, kViewH - 2 * t}, none(), solid(col::brassDark), 3);
-    p.rect({t + 4, t + 4, kViewW - 2 * t - 8, kViewH - 2 * t - 8}, none(), solid(pal::black, 0.25), 4);
+    p.rect({0, 0, zoom::kViewW, t}, solid(col::woodDeep));
+    p.rect({0, zoom::kViewH - t, zoom::kViewW, t}, solid(col::woodDeep));
+    p.rect({0, 0, t, zoom::kViewH}, solid(col::woodDeep));
+    p.rect({zoom::kViewW - t, 0, t, zoom::kViewH}, solid(col::woodDeep));
+    p.rect({t, t, zoom::kViewW - 2 * t, zoom::kViewH - 2 * t}, none(), solid(col::brassDark), 3);
+    p.rect({t + 4, t + 4, zoom::kViewW - 2 * t - 8, zoom::kViewH - 2 * t - 8}, none(), solid(pal::black, 0.25), 4);
 }
 
-// The drop area `hitMc`: a faint warm glow `size` across centred on c, so the player sees where
+// The drop area `hitMc` of the window and bookshelf walls: a faint warm glow `size` across centred on c, so the player sees where
 // the item goes; every point of it is drawn.
-inline void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symbol, Point c, double size, int first,
-                     int last) {
-    {
-        SymbolBuilder h(lib, symbol);
-        Pen p{h};
-        const double r = size / 2;
-        for (int i = 0; i < 5; ++i) p.circle({0, 0}, r * (1 - i * 0.12), solid(col::lamp, 0.035));
-        p.circle({0, 0}, r * 0.62, none(), solid(col::lamp, 0.22), 2);
-    }
-    inner.place("hitMc", symbol, first, last).at(c.x, c.y);
-}
-
-// Item k's picture as the pick-up obj<k>_0, centred on c.
-inline PlacementBuilder offer(SymbolBuilder& b, int k, Point c, double scale, int first = 1, int last = 0) {
-    return b.place("obj" + std::to_string(k) + "_0", itemName(k), first, last).at(c.x, c.y).scale(scale);
-}
+void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symbol, Point c, double size, int first, int last);
 
 // An item's pick-up obj<item>_0 lying in a spot picture at `at`; item 0: none.
 struct Pickup {
@@ -104,7 +94,7 @@ struct Pickup {
 // The spot picture "L1.Spot<z>" of a prop shut on "a1" and open on "a2", each drawn by
 // draw(pen, open), with the pick-up lying in it on "a2".
 inline void shutOpenSpot(Library& lib, int z, Pickup pick, const std::function<void(Pen&, bool)>& draw) {
-    defineSpot(lib, z, 2, [&](Pen& p, int state) { draw(p, state == 2); }, {pick.item, pick.at, pick.scale, {2}});
+    zoom::defineSpot(lib, names(), z, 2, [&](Pen& p, int state) { draw(p, state == 2); }, {pick.item, pick.at, pick.scale, {2}});
 }
 
 // What defines one zoom view's spot picture and its close-up.
@@ -119,56 +109,9 @@ inline void defineWall(Library& lib, int room, int firstZoom, const std::vector<
     for (size_t i = 0; i < views.size(); ++i) {
         views[i].spot(lib);
         views[i].inner(lib);
-        defineZoom(lib, firstZoom + int(i), true);
+        zoom::defineZoom(lib, names(), firstZoom + int(i), true);
     }
-    SymbolBuilder b(lib, "L1.Room" + std::to_string(room));
-    Pen p{b};
-    wall(p);
-    for (size_t i = 0; i < views.size(); ++i) {
-        const int z = firstZoom + int(i);
-        b.place("m" + std::to_string(z), zoomName(z));
-    }
-}
-
-// Softly stopping and softly starting progress for t in 0..1.
-inline double easeOut(double t) { return 1 - std::pow(1 - t, 3); }
-inline double easeInOut(double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }
-
-// Draws frames first..last one at a time; draw(pen, t) gets t from 0 on `first` to 1 on `last`.
-inline void eachFrame(SymbolBuilder& b, int first, int last, const std::function<void(Pen&, double)>& draw) {
-    for (int f = first; f <= last; ++f) {
-        Pen p{b, f, f};
-        draw(p, last > first ? double(f - first) / (last - first) : 1.0);
-    }
-}
-
-// Moves a placement from (x0, y0) on frame `from` to (x1, y1) on frame `to`, easing out.
-inline void easeSlide(PlacementBuilder& pl, int from, int to, double x0, double y0, double x1, double y1, double scale = 1) {
-    pl.key(from, x0, y0, scale);
-    const int steps = std::max(1, std::min(6, to - from));
-    for (int i = 1; i <= steps; ++i) {
-        int f = from + (to - from) * i / steps;
-        double e = easeOut(double(f - from) / (to - from));
-        pl.tweenTo(f, x0 + (x1 - x0) * e, y0 + (y1 - y0) * e, scale);
-    }
-}
-
-// Poses a placement on every frame from `from` to `to` at where(t), t from 0 to 1, so that it
-// moves in step with shapes drawn frame by frame.
-inline void followEachFrame(PlacementBuilder& pl, int from, int to, const std::function<Point(double)>& where,
-                            double scale = 1) {
-    for (int f = from; f <= to; ++f) {
-        Point q = where(to > from ? double(f - from) / (to - from) : 1.0);
-        pl.key(f, q.x, q.y, scale);
-    }
-}
-
-// The switch `clickmc` of a sub-view: drawn in place on frames 1..lastShown and kept on the
-// timeline to the end, parked far off the stage, so that stepping back to "a1" finds the very
-// clip its handler was given.
-inline void switchOnTimeline(SymbolBuilder& b, const std::string& symbol, int lastShown, int total) {
-    auto pl = b.place("clickmc", symbol, 1, total).at(0, 0);
-    if (lastShown < total) pl.key(lastShown + 1, -3000, 0);
+    zoom::defineRoom(lib, names(), room, firstZoom, firstZoom + int(views.size()) - 1, wall);
 }
 
 // A brass lock plate over r with a screw in each corner.
@@ -230,4 +173,4 @@ inline void glint(Pen& p, Point c, double r) {
               p.first, p.last);
 }
 
-}  // namespace vm::art::study::parts
+}  // namespace vm::art::study

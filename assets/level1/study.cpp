@@ -1,28 +1,11 @@
-#include "assets/level1/zoom_kit.h"
-
-#include <algorithm>
+#include "assets/level1/study.h"
 
 namespace vm::art::study {
 
-Frames Frames::of(std::vector<int> lengths) {
-    Frames f;
-    int at = 1;
-    for (int len : lengths) {
-        f.start.push_back(at);
-        at += std::max(1, len);
-    }
-    f.total = at - 1;
-    return f;
+const zoom::Names& names() {
+    static const zoom::Names n{"L1."};
+    return n;
 }
-
-void Frames::label(SymbolBuilder& b) const {
-    for (size_t i = 0; i < start.size(); ++i) b.label(start[i], "a" + std::to_string(i + 1));
-}
-
-Frames useFrames(int animation) { return Frames::of({1, animation, 1}); }
-Frames subViewFrames(int animation) { return Frames::of({1, 1, animation, 1}); }
-Frames switchFrames(int uncover, int work) { return Frames::of({1, uncover, 1, work, 1}); }
-Frames lensFrames(int animation) { return Frames::of({1, animation, 1}); }
 
 void closeupBackdrop(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first, int last) {
     Pen p{b, first, last};
@@ -85,49 +68,25 @@ void placeHitArea(Library& lib, SymbolBuilder& inner, const std::string& owner, 
     Pen p{h};
     p.ellipse({0, 0, area.w, area.h}, solid(col::lamp, 0.05), solid(col::lamp, 0.35), 2.5);
     p.ellipse({8, 8, area.w - 16, area.h - 16}, none(), solid(col::lamp, 0.15), 1.5);
-    inner.place("hitMc", name, first, last).at(area.x, area.y);
+    zoom::placeDropArea(inner, name, {area.x, area.y}, first, last);
 }
 
-std::string defineArt(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw) {
-    SymbolBuilder b(lib, name);
-    Pen p{b};
-    draw(p);
-    return name;
+SymbolBuilder closeUpScene(Library& lib, int z, const zoom::Frames& beats, uint32_t top, uint32_t bottom) {
+    SymbolBuilder b(lib, names().inner(z), beats.total);
+    beats.label(b);
+    closeUp(b, top, bottom);
+    return b;
 }
 
-void defineZoom(Library& lib, int z, bool spot, const std::function<void(Pen&)>& prop) {
-    const std::string n = std::to_string(z);
-    SymbolBuilder b(lib, "L1.Zoom" + n, 2);
-    b.label(1, "a1").label(2, "a2");
-    if (spot) {
-        b.place("m" + n + "_2", "L1.Spot" + n, 1, 1);
-    } else if (prop) {
-        Pen p{b, 1, 1};
-        prop(p);
+void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symbol, Point c, double size, int first, int last) {
+    {
+        SymbolBuilder h(lib, symbol);
+        Pen p{h};
+        const double r = size / 2;
+        for (int i = 0; i < 5; ++i) p.circle({0, 0}, r * (1 - i * 0.12), solid(col::lamp, 0.035));
+        p.circle({0, 0}, r * 0.62, none(), solid(col::lamp, 0.22), 2);
     }
-    b.place("m" + n + "_1", "L1.Inner" + n, 2, 2);
-}
-
-void defineSpot(Library& lib, int z, int states, const std::function<void(Pen&, int)>& draw, SpotItem item) {
-    SymbolBuilder b(lib, "L1.Spot" + std::to_string(z), states);
-    for (int s = 1; s <= states; ++s) {
-        b.label(s, "a" + std::to_string(s));
-        Pen p{b, s, s};
-        draw(p, s);
-    }
-    if (item.item) {
-        const std::string name = "obj" + std::to_string(item.item) + "_0";
-        const std::string pic = "L1.Item" + std::to_string(item.item);
-        // One placement per run of consecutive states, so the child is the same clip across a run.
-        std::vector<int> st = item.states;
-        std::sort(st.begin(), st.end());
-        for (size_t i = 0; i < st.size();) {
-            size_t j = i;
-            while (j + 1 < st.size() && st[j + 1] == st[j] + 1) ++j;
-            b.place(name, pic, st[i], st[j]).at(item.at.x, item.at.y).scale(item.scale);
-            i = j + 1;
-        }
-    }
+    zoom::placeDropArea(inner, symbol, c, first, last);
 }
 
 }  // namespace vm::art::study
