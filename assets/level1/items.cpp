@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "assets/kit.h"
-#include "assets/level1/draw.h"
+#include "assets/level1/study.h"
 
 namespace vm {
 
@@ -99,22 +99,9 @@ void smallKey(Pen& p) {
     p.line({{-1, -8}, {-1, 18}}, pal::white, 1, 0.6);
 }
 
-std::vector<Point> cog(Point ctr, double outer, double inner, int teeth, double phase = 0) {
-    std::vector<Point> pts;
-    for (int i = 0; i < teeth; ++i) {
-        double a0 = (i * 360.0 / teeth + phase) * kPi / 180, step = 360.0 / teeth * kPi / 180;
-        auto at = [&](double a, double r) { return Point{ctr.x + r * std::cos(a), ctr.y + r * std::sin(a)}; };
-        pts.push_back(at(a0, inner));
-        pts.push_back(at(a0 + step * 0.15, outer));
-        pts.push_back(at(a0 + step * 0.45, outer));
-        pts.push_back(at(a0 + step * 0.6, inner));
-    }
-    return pts;
-}
-
 void gear(Pen& p) {
     // A brass cog with ten teeth, spokes and an axle hole.
-    p.rimmed(cog({0, 0}, 26, 20, 10), vertical(-26, 26, c::brassLight, c::brassDark), 2.5);
+    p.rimmed(cogPoints({0, 0}, 26, 20, 10), vertical(-26, 26, c::brassLight, c::brassDark), 2.5);
     p.circle({0, 0}, 14, solid(c::brass), solid(c::brassDark), 2);
     for (int i = 0; i < 4; ++i) {
         double a = (45 + i * 90) * kPi / 180;
