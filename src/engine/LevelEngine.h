@@ -127,7 +127,7 @@ protected:
     void IN_WIN_OBJ_FUN();
 
     // --- save record
-    void LOAD_FUN();
+    bool LOAD_FUN();  // false: the record did not fit and was not used
 
     // --- level end
     void gametimer();
@@ -168,8 +168,7 @@ private:
     bool tryWindowTargets(const Json& row, int flagsField, int framesField, int labelsField, bool testFlag, int& target);
     void flyToPanel(int item);
     void fillVisButtons();
-    bool recordUsable(const Json& record, std::string& why) const;
-    void keepAside(const std::string& why);
+    bool keepAside(const std::string& why);
 
     const LevelData& data_;
     Clip level_;

@@ -6,6 +6,7 @@
 // placeholder (the empty text in the save record). The flag tables are held as vectors whose
 // element 0 is unused; the use rules and the navigation and inspection tables are held as the
 // nested lists of numbers and texts they are stored as.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ struct LevelTables {
     int GME_TOPCOUNT = 0, GME_TOTAL = 0, GME_FRAME = 2, GME_ID = 0;
     std::vector<int> GME_ARRAY;  // held list, newest first (plain: no placeholder)
     bool GME_STARTED = false, GME_FINKEY = false, GameComplete = false;
-    int Score = 0, TIMECNT = 480;
+    int64_t Score = 0;  // grows by 7 a second for as long as anyone plays: 64 bits never wrap
+    int TIMECNT = 480;
     int GME_IN_WIN_NUM = 0;
     bool GME_IN_WIN_PRESSED = false;
     Json GME_BTNARR, GME_LBLARR, GME_IN_WIN_ARR, GME_IN_WIN_OBJ_ARR, OBJECT_PROC_ARR, ZOOM_COMPLETE_ARR;

@@ -117,6 +117,7 @@ void LevelEngine::PAN_UP_FUN() {
             LENCE_INWIND_HIT_FUN();
             break;
         default:
+            showDraggedTile();  // no rule of that kind: the tile comes back
             break;
     }
     GME_CAL_CLIP.gotoAndStop(1);
@@ -283,10 +284,8 @@ void LevelEngine::MC_HIT_FUN() {
             }
             return;
         }
-    } else {
-        return;  // a kind-1 row that matches no variant does nothing
     }
-    showDraggedTile();
+    showDraggedTile();  // no target fired, or a kind-1 row that matches no variant
 }
 
 void LevelEngine::IW_HIT_FUN() {
