@@ -449,6 +449,12 @@ void MainClass::PlayGoFun() {
         ExitAdShow = false;
         OnAdComplete = false;
         after(500, [this] { ETween1(); });
+    } else if (ExitAdShow) {
+        // The player left the game screen before the key's dialog came, so it never comes: the
+        // key is over, and the banner it took away is made anew, as No would have done.
+        ExitAdShow = false;
+        BackPressed = false;
+        if (rootOn("a4")) banner_new();
     }
 }
 
