@@ -10,21 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/zoom_rows.h"
 #include "platform/services/store.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace vm {
-
-// A flag named by the zoom-done rule: the single take flag of an item, or a hit flag.
-struct FlagRef {
-    enum Kind { Taken, Hit } kind;
-    int number;
-};
 
 // What a room holds and runs on entry.
 struct RoomDef {
     int firstZoom = 0, lastZoom = -1;   // the room's zoom range
     std::vector<int> pickups;           // single items lying in the room clip itself
     bool pickupsBeforeScripts = false;  // offered before the zoom scripts run (else after)
+    std::vector<int> spots;             // room spots (rows of zooms outside the range) scripted after them
 };
 
 // A level's constants.
@@ -42,6 +39,14 @@ struct LevelData {
     bool storesConstantTables = true;  // false: the record leaves out the four tables that never change
     // Items whose picture changes after an event: {hit flag, item}; ObjectTakenOuterFun applies them.
     std::vector<std::pair<int, int>> changedLooks;
+
+    // The level's rows: its zoom views in zoom order, its exit door, its window pages, its puzzles.
+    std::vector<ZoomRow> zoomRows;
+    DoorRow door;
+    std::vector<WindowPageRow> pages;
+    PuzzleRows puzzles;
+    // The row of zoom view (or room spot) z, or null.
+    const ZoomRow* zoomRow(int z) const;
 };
 
 // The tables and counters of one level in play.

@@ -11,7 +11,11 @@ const char* kRoomLabels[] = {"", "a1", "a2", "a3", "a4"};
 }
 
 LevelEngine::LevelEngine(Runtime& rt, Clip levelClip, const LevelData& data)
-    : LevelController(rt), data_(data), level_(levelClip), store_(rt.stores().open(data.storeName)) {
+    : LevelController(rt),
+      data_(data),
+      level_(levelClip),
+      store_(rt.stores().open(data.storeName)),
+      puzzles_(*this, data.puzzles) {
     LevelTables::reset(data_);
 }
 

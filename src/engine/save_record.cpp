@@ -209,7 +209,7 @@ std::optional<std::string> LevelEngine::inspectField(std::string_view name) cons
     if (name == "DOWN_PRESS") return b(DOWN_PRESS);
     if (name == "hasWifi") return b(hasWifi);
     if (name == "PAN_OFFSET") return i(int(GME_PAN_CLIP.y()));
-    return std::nullopt;
+    return puzzles_.field(name);
 }
 
 }  // namespace vm
