@@ -52,6 +52,7 @@ void NeighbourSwap::funZ(Clip t) {
     const bool neighbour = !(t == f) && std::ranges::find(next, int(t.var("num"))) != next.end();
     host_.lockInput();
     if (!neighbour) {
+        if (row_.checkOnRejectedTap) checkFun_Z();
         after(
             row_.deselectMs,
             [this, f]() mutable {
@@ -85,8 +86,8 @@ void NeighbourSwap::slide(Clip c, Point to) {
 }
 
 void NeighbourSwap::endFun_Z() {
-    if (row_.unlockBeforeCheck) host_.unlockInput();
     if (++PuzzcorrectCountZ == 2) {
+        if (row_.unlockBeforeCheck) host_.unlockInput();
         Clip f = PuzztempZ, t = PuzzsecondclipZ;
         for (Clip c : {f, t}) {
             c.setPos(c.var("dx"), c.var("dy"));
@@ -113,8 +114,9 @@ void NeighbourSwap::checkFun_Z() {
     }
     host_.lockInput();
     host_.setHitFlag(row_.resultFlag);
-    host_.clearDownClip();
-    after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });
+    if (!row_.leavesDownClip) host_.clearDownClip();
+    if (row_.finishAtOnce) inner_.gotoAndPlay(row_.finishLabel);
+    else after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });
 }
 
 std::optional<std::string> NeighbourSwap::field(std::string_view name) const {

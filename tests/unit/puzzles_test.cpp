@@ -514,6 +514,48 @@ TEST(NeighbourSwap, SolvedOnTheSeventhSwapInEitherUnlockOrder) {
     }
 }
 
+// Tiles lying on the close-up itself (no sub-view): input comes back once, when both tiles have
+// arrived; the solving swap plays the finish at once and leaves Down's sub-view alone.
+TEST(NeighbourSwap, TilesOnTheCloseUpFinishAtOnceAndLeaveTheSubViewAlone) {
+    World w(kSwap);
+    NeighbourSwapRow row = swapRow();
+    row.startFrames = {2, 1, 3, 4, 5, 6};  // one swap from the answer
+    row.unlockBeforeCheck = true;
+    row.finishAtOnce = true;
+    row.leavesDownClip = true;
+    NeighbourSwap tiles(w, row);
+    w.arms(tiles, "a1", 12, "a2");
+    w.open();
+    w.tap(w.m(1));
+    w.tap(w.m(2));
+    w.log.clear();
+    w.frames(11);
+    EXPECT_TRUE(w.log.empty());  // one tile may have arrived; nothing is given back yet
+    w.frames(1);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"unlock", "lock", "finish"}));
+    EXPECT_TRUE(w.hitFlag(12));
+    EXPECT_EQ(w.downCleared, 0);
+}
+
+// A rejected second tap (the selected tile again) runs the check only where the row asks for it.
+TEST(NeighbourSwap, ARejectedTapChecksOnlyWhereTheRowAsks) {
+    for (bool checks : {false, true}) {
+        SCOPED_TRACE(checks ? "checks" : "does not check");
+        World w(kSwap);
+        NeighbourSwapRow row = swapRow();
+        row.startFrames = row.answerFrames;  // already in order, never swapped
+        row.checkOnRejectedTap = checks;
+        NeighbourSwap tiles(w, row);
+        w.arms(tiles, "a1", 12, "a2");
+        w.open();
+        w.tap(w.m(1));
+        w.tap(w.m(1));
+        EXPECT_EQ(w.hitFlag(12), checks);
+        w.wait(800);
+        EXPECT_EQ(w.finished(), checks);
+    }
+}
+
 TEST(NeighbourSwap, ASwapSlidesBothTilesAndLeavesThemHomeWithExchangedPictures) {
     World w(kSwap);
     NeighbourSwap tiles(w, swapRow());
