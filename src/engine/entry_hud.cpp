@@ -11,11 +11,7 @@ const char* kRoomLabels[] = {"", "a1", "a2", "a3", "a4"};
 }
 
 LevelEngine::LevelEngine(Runtime& rt, Clip levelClip, const LevelData& data)
-    : LevelController(rt),
-      data_(data),
-      level_(levelClip),
-      store_(rt.stores().open(data.storeName)),
-      puzzles_(*this, data.puzzles) {
+    : LevelController(rt), data_(data), level_(levelClip), store_(rt.stores().open(data.storeName)) {
     LevelTables::reset(data_);
 }
 
@@ -88,15 +84,14 @@ void LevelEngine::CLIP_PLAY_FUN() {
     level_.gotoAndStop("PLAYPAGE");
     Clip loadBtn = hud(names::LOADBTN);
     rt_.log().line("size play 1111=" + std::to_string(store_.size()) + " " + std::to_string(loadBtn.currentFrame()));
-    // A record that does not fit is not used; one that could not be kept aside stays in place.
-    bool fits = store_.size() != 0 && LOAD_FUN();
-    if (fits && !GameComplete) {
+    if (store_.size() != 0) LOAD_FUN();
+    if (store_.size() != 0 && !GameComplete) {
         loadBtn.gotoAndStop(2);
         clickable(loadBtn, "LOADBTN_Fun", [this] { LOADBTN_Fun(); });
     } else {
         loadBtn.gotoAndStop(1);
         inert(loadBtn, "LOADBTN_Fun");
-        if (fits) store_.clear();
+        store_.clear();
         GAME_RESET_FUN();
     }
     rt_.log().line("size play 2222 =" + std::to_string(store_.size()) + " " + std::to_string(loadBtn.currentFrame()));

@@ -87,7 +87,7 @@ private:
     void initialisedHandler();
     void createAdView();
     void createInterstitial();
-    bool showPendingInterstitial();  // true when the request was made
+    void showPendingInterstitial();
     void disposeInterstitial();
     void InterstitialAdFun();
     void createRewardAd();
