@@ -20,7 +20,7 @@ public:
         return it == record_.end() ? nullptr : &*it;
     }
     void set(std::string_view key, vm::Json value) override { record_[std::string(key)] = std::move(value); }
-    vm::Json record() const override { return record_; }
+    const vm::Json& record() const override { return record_; }
     bool flush() override { return true; }
     void clear() override { record_ = vm::Json::object(); }
 
@@ -30,6 +30,11 @@ private:
 class MemoryStores : public vm::StoreProvider {
 public:
     vm::Store& open(std::string_view name) override { return stores_[std::string(name)]; }
+    std::optional<std::string> keepCopy(std::string_view name, const vm::Json& record) override {
+        MemoryStore& copy = stores_[std::string(name)];
+        for (auto it = record.begin(); it != record.end(); ++it) copy.set(it.key(), it.value());
+        return std::string(name);
+    }
 
 private:
     std::map<std::string, MemoryStore> stores_;

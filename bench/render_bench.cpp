@@ -10,11 +10,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/display/builder.h"
 #include "platform/display/stage.h"
 #include "platform/render/glow.h"
 #include "platform/render/overlap.h"
+#include "platform/render/png.h"
 #include "platform/render/scene_renderer.h"
 #include "real_frames.h"
 #include "reference_painter.h"
@@ -133,10 +135,23 @@ private:
 }  // namespace
 }  // namespace vm
 
+// --pictures=DIR writes each screen as drawn by us at 800 by 480 to DIR/<screen>.png and runs
+// nothing: the pictures of two builds show what a change did to the pixels.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    std::string pictures;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--pictures=")) pictures = argv[i] + 11, argv[i--] = argv[--argc];
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const auto frames = vm::bench::realFrames();
+    if (!pictures.empty()) {
+        for (const auto& f : frames) {
+            vm::Image out(800, 480);
+            vm::SceneRenderer().render(f->stage(), out);
+            if (!vm::writePng(out, pictures + "/" + f->name() + ".png")) return 1;
+        }
+        return 0;
+    }
     vm::registerFrames(frames);
     vm::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

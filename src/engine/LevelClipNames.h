@@ -35,6 +35,8 @@ inline constexpr const char* Down_Arr = "Down_Arr";    // in PAN_MC
 inline constexpr const char* stxt = "stxt";            // in each tile md<n>
 inline constexpr const char* hit1 = "hit1";            // in a tile whose item changes its look
 inline constexpr const char* hitMc = "hitMc";          // in every drop target
+inline constexpr const char* clickmc = "clickmc";      // the switch or opening of a close-up
+inline constexpr const char* door = "door";            // the exit door in its zoom view's spot picture
 
 // Where each child of the level clip is needed: on the play page, on every room frame, or on
 // the final page; and its children.

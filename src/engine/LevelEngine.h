@@ -1,18 +1,20 @@
 #pragma once
 // The level engine: the one template that Level1, Level2 and Level3 run. A level supplies its
-// constants (LevelData) and its hooks (the zoom scripts of each room, the inspection window's
-// pages, the changed looks of items); the engine does the rest, split by concern over
-// entry_hud.cpp, rooms.cpp, inventory.cpp, drag_use.cpp, inspection.cpp, save_record.cpp and
-// level_end.cpp.
+// constants and rows (LevelData: tables, zoom rows, exit door, window pages, puzzles) and the few
+// scripts of its own (ownScript); the engine does the rest, split by concern over entry_hud.cpp,
+// rooms.cpp, zoom_scenes.cpp, exit_door.cpp, puzzle_set.cpp, inventory.cpp, drag_use.cpp,
+// inspection.cpp, save_record.cpp and level_end.cpp.
 //
 // The controller reaches the shell through its level clip at every use; once the level clip has
 // left the tree, or the shell has dropped the controller, it does nothing more: every handler,
 // timer, tween and subscription it made is tied to its lifetime.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/LevelTables.h"
+#include "engine/puzzle_set.h"
 #include "packages/ShellBase.h"
 #include "puzzles/PuzzleHost.h"
 
@@ -57,10 +59,28 @@ public:
 
 protected:
     // --- hooks of the level content
-    virtual void ZOOM_SHOTS_FUN(int room) { (void)room; }
+    // The room's zoom scripts: every zoom row of the room in zoom order, then its room spots, then
+    // ObjectTakenOuterFun.
+    virtual void ZOOM_SHOTS_FUN(int room);
     virtual void ObjectTakenOuterFun();
-    virtual void IN_WIN_FUN(int frame) { (void)frame; }  // handler of inspection window frame f
-    virtual void arrangeExtra() {}                        // after the tiles are laid out
+    virtual void IN_WIN_FUN(int frame);  // handler of inspection window frame f, from its page row
+    virtual void arrangeExtra() {}       // after the tiles are laid out
+
+    // --- zoom views, run from their rows (zoom_scenes.cpp, exit_door.cpp)
+    // A script of the level's own for the Own row of zoom view (or room spot) z: run by the room's
+    // zoom scripts with the zoom clip m<z>, after Z_CLIP[z] is bound to it.
+    void ownScript(int zoom, std::function<void(Clip)> script);
+    void Z_FUN(const ZoomRow& z);
+    void Z_CLIP_FUN_1(const ZoomRow& z);  // the closed spot, drawn from the flags
+    void Z_CLIP_FUN_2(const ZoomRow& z);  // the open close-up: the scene the flags call for
+    // The closed look of a row on its zoom clip m (used by Z_CLIP_FUN_1, and by own scripts).
+    void closedLook(const ZoomRow& z, Clip m);
+    void offer(Clip holder, int item) {
+        if (item) SINGLE_OBJECT_PROC_FUN(holder, {item});
+    }
+    Clip innerOf(const ZoomRow& z) const { return Z_CLIP[size_t(z.zoom)].child("m" + std::to_string(z.zoom) + "_1"); }
+    PuzzleSet& puzzles() { return puzzles_; }
+    const PuzzleSet& puzzles() const { return puzzles_; }
 
     // --- level entry and HUD
     void CLIP_PROCESS_FUN();
@@ -120,6 +140,8 @@ protected:
     void MC_INN_HIT_FUN();
     void LENCE_HIT_FUN();
     void LENCE_INWIND_HIT_FUN();
+    // The hit flags of every target of item n's use rule (empty without a rule).
+    std::vector<int> useTargetFlags(int item) const;
 
     // --- inspection window
     void IN_WIN_PAN_FUN();
@@ -127,7 +149,7 @@ protected:
     void IN_WIN_OBJ_FUN();
 
     // --- save record
-    void LOAD_FUN();
+    bool LOAD_FUN();  // false: the record did not fit and was not used
 
     // --- level end
     void gametimer();
@@ -150,6 +172,7 @@ protected:
     TimerId after(double ms, std::function<void()> fn);
     const Lifetime& life() const { return life_; }
 
+    std::vector<Clip> Z_CLIP;  // Z_<z>_CLIP: m<z>, bound when the zoom view's script is attached
     Clip GME_CLIP, GME_DRAG_CLIP, GME_PAN_CLIP, GME_CAL_CLIP, GME_IW_CLIP, Z_IN_WIN_CLIP, DOWN_CLIP;
     bool DOWN_PRESS = false;
     bool PAN_PRESSED = false;
@@ -158,6 +181,11 @@ protected:
     bool hasWifi = false;
 
 private:
+    void scene(const ZoomRow& z, Clip inner);
+    void doorLock(Clip inner);
+    void doorInRoom(Clip spot);
+    void sharedItemBack(int item);
+
     // the rule-matching helpers of drag_use.cpp
     bool zoomOpenIs(int zoom) const;
     bool windowEmpty() const;
@@ -168,14 +196,15 @@ private:
     bool tryWindowTargets(const Json& row, int flagsField, int framesField, int labelsField, bool testFlag, int& target);
     void flyToPanel(int item);
     void fillVisButtons();
-    bool recordUsable(const Json& record, std::string& why) const;
-    void keepAside(const std::string& why);
+    bool keepAside(const std::string& why);
 
     const LevelData& data_;
     Clip level_;
     Store& store_;
     Lifetime life_;
     bool downClipSet_ = false;
+    PuzzleSet puzzles_;
+    std::map<int, std::function<void(Clip)>> ownScripts_;
     friend class LevelInspector;
 };
 

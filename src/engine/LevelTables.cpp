@@ -66,6 +66,11 @@ void LevelTables::ZOOM_CHECK_FUN(const LevelData& d, int z) {
     if (set != 0 && size_t(set) == values.size()) COMPLETE_ARR[size_t(z)] = 1;
 }
 
+const ZoomRow* LevelData::zoomRow(int z) const {
+    auto it = std::find_if(zoomRows.begin(), zoomRows.end(), [z](const ZoomRow& r) { return r.zoom == z; });
+    return it == zoomRows.end() ? nullptr : &*it;
+}
+
 bool LevelTables::held(int n) const { return std::find(GME_ARRAY.begin(), GME_ARRAY.end(), n) != GME_ARRAY.end(); }
 
 }  // namespace vm

@@ -6,24 +6,22 @@
 // placeholder (the empty text in the save record). The flag tables are held as vectors whose
 // element 0 is unused; the use rules and the navigation and inspection tables are held as the
 // nested lists of numbers and texts they are stored as.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/zoom_rows.h"
 #include "platform/services/store.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace vm {
-
-// A flag named by the zoom-done rule: the single take flag of an item, or a hit flag.
-struct FlagRef {
-    enum Kind { Taken, Hit } kind;
-    int number;
-};
 
 // What a room holds and runs on entry.
 struct RoomDef {
     int firstZoom = 0, lastZoom = -1;   // the room's zoom range
     std::vector<int> pickups;           // single items lying in the room clip itself
     bool pickupsBeforeScripts = false;  // offered before the zoom scripts run (else after)
+    std::vector<int> spots;             // room spots (rows of zooms outside the range) scripted after them
 };
 
 // A level's constants.
@@ -41,6 +39,14 @@ struct LevelData {
     bool storesConstantTables = true;  // false: the record leaves out the four tables that never change
     // Items whose picture changes after an event: {hit flag, item}; ObjectTakenOuterFun applies them.
     std::vector<std::pair<int, int>> changedLooks;
+
+    // The level's rows: its zoom views in zoom order, its exit door, its window pages, its puzzles.
+    std::vector<ZoomRow> zoomRows;
+    DoorRow door;
+    std::vector<WindowPageRow> pages;
+    PuzzleRows puzzles;
+    // The row of zoom view (or room spot) z, or null.
+    const ZoomRow* zoomRow(int z) const;
 };
 
 // The tables and counters of one level in play.
@@ -50,7 +56,8 @@ struct LevelTables {
     int GME_TOPCOUNT = 0, GME_TOTAL = 0, GME_FRAME = 2, GME_ID = 0;
     std::vector<int> GME_ARRAY;  // held list, newest first (plain: no placeholder)
     bool GME_STARTED = false, GME_FINKEY = false, GameComplete = false;
-    int Score = 0, TIMECNT = 480;
+    int64_t Score = 0;  // grows by 7 a second for as long as anyone plays: 64 bits never wrap
+    int TIMECNT = 480;
     int GME_IN_WIN_NUM = 0;
     bool GME_IN_WIN_PRESSED = false;
     Json GME_BTNARR, GME_LBLARR, GME_IN_WIN_ARR, GME_IN_WIN_OBJ_ARR, OBJECT_PROC_ARR, ZOOM_COMPLETE_ARR;

@@ -117,6 +117,7 @@ void LevelEngine::PAN_UP_FUN() {
             LENCE_INWIND_HIT_FUN();
             break;
         default:
+            showDraggedTile();  // no rule of that kind: the tile comes back
             break;
     }
     GME_CAL_CLIP.gotoAndStop(1);
@@ -184,6 +185,32 @@ void playOn(Clip c) { c.gotoAndPlay(c.currentFrame() + 1); }
 }  // namespace
 
 // ---------------------------------------------------------------- the rule handlers
+
+std::vector<int> LevelEngine::useTargetFlags(int item) const {
+    std::vector<int> flags;
+    const Json& row = item >= 1 && item < int(OBJECT_PROC_ARR.size()) ? OBJECT_PROC_ARR[size_t(item)] : Json();
+    int field = 0;
+    switch (num(row, 1)) {
+        case 1:
+            field = selectors(row, {{2, 2}}) ? 6 : selectors(row, {{3, 2}}) ? 7 : 5;
+            break;
+        case 2:
+        case 5:
+            field = 4;
+            break;
+        case 3:
+            field = 8;
+            break;
+        case 4:
+            field = 5;
+            break;
+        default:
+            return flags;
+    }
+    const Json& l = list(row, field);
+    for (int i = 1; i <= targetsOf(l); ++i) flags.push_back(entryNum(l, i));
+    return flags;
+}
 
 void LevelEngine::MC_HIT_FUN() {
     int n = int(GME_DRAG_CLIP.var("num"));
@@ -283,10 +310,8 @@ void LevelEngine::MC_HIT_FUN() {
             }
             return;
         }
-    } else {
-        return;  // a kind-1 row that matches no variant does nothing
     }
-    showDraggedTile();
+    showDraggedTile();  // no target fired, or a kind-1 row that matches no variant
 }
 
 void LevelEngine::IW_HIT_FUN() {

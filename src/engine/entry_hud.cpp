@@ -11,7 +11,11 @@ const char* kRoomLabels[] = {"", "a1", "a2", "a3", "a4"};
 }
 
 LevelEngine::LevelEngine(Runtime& rt, Clip levelClip, const LevelData& data)
-    : LevelController(rt), data_(data), level_(levelClip), store_(rt.stores().open(data.storeName)) {
+    : LevelController(rt),
+      data_(data),
+      level_(levelClip),
+      store_(rt.stores().open(data.storeName)),
+      puzzles_(*this, data.puzzles) {
     LevelTables::reset(data_);
 }
 
@@ -84,14 +88,15 @@ void LevelEngine::CLIP_PLAY_FUN() {
     level_.gotoAndStop("PLAYPAGE");
     Clip loadBtn = hud(names::LOADBTN);
     rt_.log().line("size play 1111=" + std::to_string(store_.size()) + " " + std::to_string(loadBtn.currentFrame()));
-    if (store_.size() != 0) LOAD_FUN();
-    if (store_.size() != 0 && !GameComplete) {
+    // A record that does not fit is not used; one that could not be kept aside stays in place.
+    bool fits = store_.size() != 0 && LOAD_FUN();
+    if (fits && !GameComplete) {
         loadBtn.gotoAndStop(2);
         clickable(loadBtn, "LOADBTN_Fun", [this] { LOADBTN_Fun(); });
     } else {
         loadBtn.gotoAndStop(1);
         inert(loadBtn, "LOADBTN_Fun");
-        store_.clear();
+        if (fits) store_.clear();
         GAME_RESET_FUN();
     }
     rt_.log().line("size play 2222 =" + std::to_string(store_.size()) + " " + std::to_string(loadBtn.currentFrame()));

@@ -364,15 +364,16 @@ void MainClass::preloadInterstitialAd() {
     createInterstitial();
 }
 
-void MainClass::showPendingInterstitial() {
+bool MainClass::showPendingInterstitial() {
     log("showPendingInterstitial");
-    if (!adNetwork() || isBackground || GAME_DEACTIVE) return;
+    if (!adNetwork() || isBackground || GAME_DEACTIVE) return false;
     if (interstitial_ && interstitial_->isLoaded()) interstitial_->show();
     OnAdComplete = true;
     after(700, [this] {
         PlayGoFun();
         FinalPlayGoFun();
     });
+    return true;
 }
 
 void MainClass::disposeInterstitial() {
@@ -449,6 +450,12 @@ void MainClass::PlayGoFun() {
         ExitAdShow = false;
         OnAdComplete = false;
         after(500, [this] { ETween1(); });
+    } else if (ExitAdShow) {
+        // The player left the game screen before the key's dialog came, so it never comes: the
+        // key is over, and the banner it took away is made anew, as No would have done.
+        ExitAdShow = false;
+        BackPressed = false;
+        if (rootOn("a4")) banner_new();
     }
 }
 
@@ -564,13 +571,14 @@ void MainClass::handleKeys(KeyEvent& e) {
 void MainClass::ExitAdFun() {
     BackPressed = true;
     if (rootOn("a5") && !LevelCompletbg && !FinalAdShow) {
-        ExitAdShow = true;
         log("here");
-        showPendingInterstitial();
+        // The continuation of the request brings up the dialog. With no request (the dialog
+        // already up, the app in the background) nothing is left waiting for one, so no dialog
+        // comes later without a key.
+        if (showPendingInterstitial()) ExitAdShow = true;
         if (!adNetwork()) {
             // Without the ad network no request is made, so no continuation would bring up the
             // dialog; a player must always be able to leave, so it comes up at once.
-            ExitAdShow = false;
             ETween1();
         }
     } else if (rootOn("a5") && LevelCompletbg) {

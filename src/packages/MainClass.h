@@ -87,7 +87,7 @@ private:
     void initialisedHandler();
     void createAdView();
     void createInterstitial();
-    void showPendingInterstitial();
+    bool showPendingInterstitial();  // true when the request was made
     void disposeInterstitial();
     void InterstitialAdFun();
     void createRewardAd();

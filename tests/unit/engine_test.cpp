@@ -328,6 +328,14 @@ TEST(EngineSave, ARecordThatDoesNotFitIsKeptAsideAndOnlyANewGameIsOffered) {
         {"ShortFlags", [](Json& r) { r["HIT_ID_ARR"] = Json::array({"", 0}); }},
         {"FlagNotZeroOrOne", [](Json& r) { r["COMPLETE_ARR"][3] = 7; }},
         {"ForeignRules", [](Json& r) { r["OBJECT_PROC_ARR"] = Json::array({""}); }},
+        {"RuleOfAnotherKind", [](Json& r) { r["OBJECT_PROC_ARR"][1][1] = 9; }},
+        {"AnotherRoomsButtons", [](Json& r) { r["GME_BTNARR"][2][1] = 0; }},
+        {"FrameBeyond32Bits", [](Json& r) { r["GME_FRAME"] = 4294967301LL; }},
+        {"FrameBeyond64Bits", [](Json& r) { r["GME_FRAME"] = 18446744073709551615ULL; }},
+        {"CountdownOfAHugeDouble", [](Json& r) { r["TIMECNT"] = 1e308; }},
+        {"IdBeyondInt", [](Json& r) { r["GME_ID"] = 3e9; }},
+        {"ScoreBelowZero", [](Json& r) { r["Score"] = -7; }},
+        {"HeldItemAFraction", [](Json& r) { r["GME_ARRAY"] = Json::array({1.5}); }},
     };
     for (auto& c : cases) {
         EngineWorld w;
@@ -401,16 +409,10 @@ TEST(EngineEnd, FinalPageBuiltTwiceGivesTheSamePage) {
     w.enterLevel();
     w.newGame();
     w.wait(2000);
-    w.rt().stage().dispatch().run([&] {
-        w.level()->REMOVE_LIST();
-        w.level()->FINAL_PAGE_FUN();
-    });
+    w.endLevel();
     std::string first = w.hud("total_txt").text();
     bool timers = w.rt().timers().active(w.level()->gid);
-    w.rt().stage().dispatch().run([&] {
-        w.level()->REMOVE_LIST();
-        w.level()->FINAL_PAGE_FUN();
-    });
+    w.endLevel();
     EXPECT_TRUE(w.lc().withinLabel("FinalPage"));
     EXPECT_EQ(w.hud("total_txt").text(), first);
     EXPECT_EQ(first, std::to_string(w.t().Score));

@@ -12,6 +12,7 @@ namespace vm::test {
 struct EngineWorld {
     std::filesystem::path dir;
     std::unique_ptr<HeadlessApp> app;
+    FileLayer* files = nullptr;  // the stores' file operations for the next start; null: the real ones
 
     explicit EngineWorld(std::filesystem::path folder = {}) {
         if (folder.empty()) {
@@ -30,6 +31,7 @@ struct EngineWorld {
     void start() {
         HeadlessOptions o;
         o.storeFolder = dir.string();
+        o.files = files;
         app = std::make_unique<HeadlessApp>(
             fixtureLevelLibrary(),
             [](Runtime& rt) {
@@ -112,6 +114,13 @@ struct EngineWorld {
         app->step();
     }
     std::vector<int> held() { return t().GME_ARRAY; }
+    // What the shell does at the end of the end-of-level advert: the level stops, its final page.
+    void endLevel() {
+        rt().stage().dispatch().run([&] {
+            level()->REMOVE_LIST();
+            level()->FINAL_PAGE_FUN();
+        });
+    }
 
 private:
     bool owned_ = false;

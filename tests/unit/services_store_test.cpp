@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,25 +9,25 @@
 #include <optional>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "platform/services/store.h"
 
 namespace fs = std::filesystem;
 using vm::BufferLog;
 using vm::FileStores;
 using vm::Json;
+using vm::test::readBytes;
+using vm::test::writeBytes;
 
 namespace {
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
+// Files beside `file` at one of its temporary names.
+int tempsOf(const fs::path& file) {
+    int n = 0;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(file.parent_path(), ec))
+        n += e.path().filename().string().rfind(file.filename().string() + ".tmp", 0) == 0;
+    return n;
 }
 
 bool logHas(const BufferLog& log, const std::string& part) {
@@ -181,7 +182,6 @@ TEST_F(StoreTest, FailedFlushIsLoggedAndLeavesPreviousFileWhole) {
     };
     std::vector<Case> cases = {
         {"folder cannot be created", [&] { writeBytes(root / "blocker", "a file"); }, root / "blocker" / "data"},
-        {"temporary file cannot be made", [&] { fs::create_directory(dir / "save.json.tmp"); }, dir},
     };
     if (permissionsBite) cases.push_back({"read-only folder", [&] { chmod(dir.c_str(), 0555); }, dir});
 
@@ -200,13 +200,104 @@ TEST_F(StoreTest, FailedFlushIsLoggedAndLeavesPreviousFileWhole) {
         c.breakIt();
         s.set("v", 2);
         EXPECT_FALSE(s.flush());
-        EXPECT_TRUE(logHas(log, "store save: "));
+        EXPECT_TRUE(logHas(log, "store save: " + std::string(vm::kNotWritten)));
         if (!before.empty()) {
             EXPECT_EQ(readBytes(file), before);
         }
         chmod(dir.c_str(), 0755);
-        EXPECT_FALSE(fs::is_regular_file(c.folder / "save.json.tmp"));
+        EXPECT_EQ(tempsOf(c.folder / "save.json"), 0);
     }
+}
+
+TEST_F(StoreTest, WhatAnEarlierWriteLeftAtATemporaryNameNeitherBlocksNorStays) {
+    fs::create_directories(dir);
+    const fs::path file = dir / "save.json";
+    // A crashed write of a process that is gone, and what an older version or a user left.
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string deadTemp = "save.json.tmp-" + std::to_string(gone) + "-1";
+    fs::create_directory(dir / "save.json.tmp");
+    fs::create_symlink(root / "elsewhere", dir / "save.json.tmp-1-1");  // pid 1 runs: left alone
+    writeBytes(dir / deadTemp, "{\"torn");
+    fs::create_directory(dir / "save.json.tmp-0");
+    writeBytes(dir / "save.json.tmpfile", "not ours");
+    FileStores stores(dir.string(), log);
+    auto& s = stores.open("save");
+    s.set("v", 1);
+    ASSERT_TRUE(s.flush());
+    s.set("v", 2);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(FileStores(dir.string(), log).open("save").get("v")->get<int>(), 2);
+    EXPECT_FALSE(fs::exists(dir / "save.json.tmp"));
+    EXPECT_FALSE(fs::exists(dir / deadTemp));
+    EXPECT_FALSE(fs::exists(dir / "save.json.tmp-0"));
+    EXPECT_TRUE(fs::is_symlink(dir / "save.json.tmp-1-1"));
+    EXPECT_TRUE(fs::exists(dir / "save.json.tmpfile"));
+    EXPECT_FALSE(fs::exists(root / "elsewhere"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(StoreTest, ARecordTooLargeOrNestedTooDeepIsMovedAsideUnparsed) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"nested 100000 deep", "{\"k\": " + deep + "}"},
+        {"one level too deep", "{\"k\": " + std::string(vm::kMaxRecordDepth, '[') + std::string(vm::kMaxRecordDepth, ']') + "}"},
+        {"too large", "{\"k\": \"" + std::string(vm::kMaxRecordBytes, 'x') + "\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeBytes(dir / "save.json", c.bytes);
+        log = BufferLog(false);
+        FileStores stores(dir.string(), log);
+        EXPECT_EQ(stores.open("save").size(), 0u);
+        EXPECT_TRUE(logHas(log, "store save: unreadable record moved aside to save.json.bad-1"));
+        EXPECT_EQ(readBytes(dir / "save.json.bad-1"), c.bytes);
+    }
+    // As deep and as large as a record may be, it is read.
+    std::string deepest = "{\"k\": " + std::string(vm::kMaxRecordDepth - 2, '[') + std::string(vm::kMaxRecordDepth - 2, ']') + "}";
+    std::string text = "\"[[[[{{{\\\"\"";  // brackets inside a string do not nest
+    std::string largest = "{\"d\": " + deepest + ", \"s\": " + text + ", \"k\": \"";
+    largest += std::string(vm::kMaxRecordBytes - largest.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(largest.size(), vm::kMaxRecordBytes);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeBytes(dir / "save.json", largest);
+    FileStores stores(dir.string(), log);
+    EXPECT_EQ(stores.open("save").size(), 3u);
+}
+
+TEST_F(StoreTest, CopiesTakeTheFirstFreeNameAndNeverReplaceOne) {
+    FileStores stores(dir.string(), log);
+    const char* names[] = {"save.rejected", "save.rejected-2", "save.rejected-3"};
+    for (int n = 0; n < 3; ++n) {
+        auto kept = stores.keepCopy("save.rejected", Json{{"n", n}});
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, names[n]);
+    }
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Json::parse(readBytes(dir / (std::string(names[n]) + ".json")))["n"], n);
+    // Taken names of any kind are skipped, never written through.
+    fs::create_directory(dir / "save.rejected-4.json");
+    fs::create_symlink(root / "target", dir / "save.rejected-5.json");
+    EXPECT_EQ(stores.keepCopy("save.rejected", Json{{"n", 5}}).value_or(""), "save.rejected-6");
+    EXPECT_FALSE(fs::exists(root / "target"));
+    EXPECT_TRUE(log.lines().empty());
+    // A copy that cannot be written whole is no copy.
+    const int errors[] = {ENOSPC, EIO};
+    for (int error : errors) {
+        vm::FillingDisk disk(10, error);
+        FileStores full(dir.string(), log, disk);
+        EXPECT_FALSE(full.keepCopy("save.rejected", Json{{"n", 7}}));
+        EXPECT_FALSE(fs::exists(dir / "save.rejected-7.json"));
+        EXPECT_TRUE(logHas(log, std::string("copy ") + std::string(vm::kNotWritten)));
+    }
+    EXPECT_EQ(tempsOf(dir / "save.rejected.json"), 0);
+    EXPECT_FALSE(FileStores(dir.string(), log).keepCopy("../escape", Json::object()));
 }
 
 TEST_F(StoreTest, UnsafeNamesLiveInMemoryOnly) {

@@ -1,7 +1,6 @@
 #include "platform/render/image.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -45,53 +44,28 @@ Color Image::pixel(int x, int y) const {
     return {un(p[0]), un(p[1]), un(p[2]), p[3]};
 }
 
-namespace {
-
-// uint8(min(255, v)) for v >= 0 (a channel value with its + 0.5), by truncating and clamping as
-// integers: no float comparison, so the loop below vectorizes.
-inline uint32_t channel(float v) {
-    const int32_t i = int32_t(v);
-    return uint32_t(i < 0 ? 0 : i > 255 ? 255 : i);
-}
-
-// c ? yes : no by the bits, which (unlike a select of floats) the loop below vectorizes.
-inline float pick(bool c, float yes, float no) {
-    const uint32_t m = 0u - uint32_t(c);
-    return std::bit_cast<float>((std::bit_cast<uint32_t>(yes) & m) | (std::bit_cast<uint32_t>(no) & ~m));
-}
-
-// Where channel c (r, g, b, a) of a pixel read as one word lies.
-constexpr int shiftOf(int c) { return std::endian::native == std::endian::little ? 8 * c : 24 - 8 * c; }
-
-}  // namespace
-
-// Each pixel is blendPixel of the layer's pixel scaled by alpha, worked out on whole pixels (four
-// bytes as one word) so that the loop vectorizes. A transparent layer pixel has scale 0 and keep 1
-// and leaves the surface as it is; an opaque one at full alpha has scale 1 and keep 0 and comes
-// out as itself.
+// Each pixel is blendPixel of the layer's pixel scaled by alpha: at full alpha the layer's words
+// are the sources as they stand; otherwise each is scaled first, a stretch at a time.
 void compositeLayer(Surface& dst, const Image& layer, int lx, int ly, const IRect& clip, float alpha) {
     IRect r = clip.intersect(dst.rect()).intersect({lx, ly, lx + layer.width(), ly + layer.height()});
     if (r.empty() || alpha <= 0) return;
-    const bool full = alpha >= 1;
     const int n = r.width();
+    constexpr int kChunk = 256;
+    uint32_t scaled[kChunk];
     for (int y = r.y0; y < r.y1; ++y) {
-        const uint8_t* __restrict s = layer.at(r.x0 - lx, y - ly);
-        uint8_t* __restrict d = dst.at(r.x0, y);
-        for (int i = 0; i < n; ++i) {
-            uint32_t sp, dp;
-            std::memcpy(&sp, s + 4 * i, 4);
-            std::memcpy(&dp, d + 4 * i, 4);
-            const uint32_t a = (sp >> shiftOf(3)) & 255;
-            const bool none = a == 0, opaque = (a == 255) & full;
-            const float blended = 1 - float(int32_t(a)) * alpha / 255.0f;
-            const float scale = pick(none, 0.0f, pick(opaque, 1.0f, alpha));
-            const float keep = pick(none, 1.0f, pick(opaque, 0.0f, blended));
-            auto mix = [&](int shift) {
-                const float sc = float(int32_t((sp >> shift) & 255)), dc = float(int32_t((dp >> shift) & 255));
-                return channel(sc * scale + dc * keep + 0.5f) << shift;
-            };
-            const uint32_t out = mix(shiftOf(0)) | mix(shiftOf(1)) | mix(shiftOf(2)) | mix(shiftOf(3));
-            std::memcpy(d + 4 * i, &out, 4);
+        const uint8_t* s = layer.at(r.x0 - lx, y - ly);
+        uint8_t* d = dst.at(r.x0, y);
+        for (int i = 0; i < n; i += kChunk) {
+            const int m = std::min(kChunk, n - i);
+            if (alpha >= 1) {
+                std::memcpy(scaled, s + 4 * i, size_t(m) * 4);
+            } else {
+                for (int j = 0; j < m; ++j) {
+                    const uint8_t* p = s + 4 * (i + j);
+                    scaled[j] = sourceWord({float(p[0]), float(p[1]), float(p[2]), float(p[3])}, alpha);
+                }
+            }
+            blendEach(d + 4 * i, m, scaled);
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/display/geometry.h"
 #include "platform/display/shape.h"
+#include "platform/render/blend.h"
 
 namespace vm {
 
@@ -73,16 +74,17 @@ struct Premul {
     }
 };
 
-// Source-over of a premultiplied colour scaled by k (coverage times alpha) onto one pixel.
-inline void blendPixel(uint8_t* d, const Premul& s, float k) {
-    float sa = s.a * k;
-    if (sa <= 0) return;
-    float keep = 1 - sa / 255.0f;
-    d[0] = uint8_t(std::min(255.0f, s.r * k + d[0] * keep + 0.5f));
-    d[1] = uint8_t(std::min(255.0f, s.g * k + d[1] * keep + 0.5f));
-    d[2] = uint8_t(std::min(255.0f, s.b * k + d[2] * keep + 0.5f));
-    d[3] = uint8_t(std::min(255.0f, sa + d[3] * keep + 0.5f));
+// A premultiplied colour scaled by k (coverage times alpha), rounded to the bytes of a source word.
+inline uint32_t sourceWord(const Premul& s, float k) {
+    auto byte = [k](float c) {
+        const float v = c * k + 0.5f;
+        return uint32_t(v >= 255.0f ? 255.0f : v > 0.0f ? v : 0.0f);
+    };
+    return packWord(byte(s.r), byte(s.g), byte(s.b), byte(s.a));
 }
+
+// Source-over of a premultiplied colour scaled by k (coverage times alpha) onto one pixel.
+inline void blendPixel(uint8_t* d, const Premul& s, float k) { blendWord(d, sourceWord(s, k)); }
 
 // Source-over of a layer (an image at lx, ly in device space) onto a surface, within clip, with
 // the layer's every pixel scaled by alpha.

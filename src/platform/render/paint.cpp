@@ -37,6 +37,7 @@ bool PaintSink::begin(Surface& target, const Paint& paint, const Transform& t, f
         case Paint::Kind::None: return false;
         case Paint::Kind::Solid:
             solid_ = Premul::of(paint.color, alpha);
+            solidWord_ = sourceWord(solid_, 1);
             return solid_.a > 0;
         case Paint::Kind::Linear: break;
     }
@@ -45,6 +46,7 @@ bool PaintSink::begin(Surface& target, const Paint& paint, const Transform& t, f
     double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
     if (!(len2 > 0) || paint.stops.size() == 1) {
         solid_ = Premul::of(paint.stops.back().color, alpha);
+        solidWord_ = sourceWord(solid_, 1);
         return solid_.a > 0;
     }
     gradient_ = true;
@@ -73,10 +75,12 @@ const PaintSink::Lut& PaintSink::lutFor(const std::vector<GradientStop>& stops, 
     l->stops = stops;
     l->alpha = alpha;
     l->any = false;
+    l->opaque = true;
     for (int i = 0; i < kLut; ++i) {
         const Premul p = l->colour[i] = scaled(gradientAt(stops, double(i) / (kLut - 1)), alpha);
-        l->bytes[i] = {uint8_t(p.r + 0.5f), uint8_t(p.g + 0.5f), uint8_t(p.b + 0.5f), uint8_t(p.a + 0.5f)};
+        l->words[i] = sourceWord(p, 1);
         l->any = l->any || p.a > 0;
+        l->opaque = l->opaque && wordAlpha(l->words[i]) == 255;
     }
     l->used = ++lutUses_;
     return *l;
@@ -85,11 +89,11 @@ const PaintSink::Lut& PaintSink::lutFor(const std::vector<GradientStop>& stops, 
 namespace {
 
 // Writes one opaque pixel value over a run of pixels.
-void fillRun(uint8_t* d, int n, const uint8_t px[4]) {
-    uint32_t v;
-    std::memcpy(&v, px, 4);
+void fillRun(uint8_t* d, int n, uint32_t v) {
     for (int i = 0; i < n; ++i) std::memcpy(d + 4 * i, &v, 4);
 }
+
+constexpr double kFixed = 4294967296.0;  // 2^32
 
 }  // namespace
 
@@ -100,30 +104,52 @@ bool PaintSink::span(int y, int& x0, int& x1) const {
     return x0 < x1;
 }
 
+// Far beyond the line's ends the end colours hold, so t is kept within +-2^22 (where the fixed
+// point cannot overflow); no row is long enough to step back from there to the line.
+int64_t PaintSink::lutPosition(int x0, int y) const {
+    const double t = (x0 + 0.5 - gx_) * gdx_ + (y + 0.5 - gy_) * gdy_;
+    return int64_t(std::clamp(t, -4194304.0, 4194304.0) * (kLut - 1) * kFixed);
+}
+
+int64_t PaintSink::lutStep() const { return int64_t(gdx_ * (kLut - 1) * kFixed); }
+
+void PaintSink::gradientWords(int y, int x0, int n, const float* cov, float cov0, uint32_t* out) const {
+    // A line shorter than a pixel (t changes by more than 1 per pixel) is stepped in doubles.
+    const bool fixed = std::abs(gdx_) <= 1;
+    int64_t pos = fixed ? lutPosition(x0, y) : 0;
+    const int64_t step = fixed ? lutStep() : 0;
+    for (int i = 0; i < n; ++i, pos += step) {
+        if (!fixed) pos = lutPosition(x0 + i, y);
+        const int k = lutIndex(pos);
+        const float c = cov ? cov[i] : cov0;
+        out[i] = c >= 1 ? lut_->words[size_t(k)] : c > 0 ? sourceWord(lut_->colour[size_t(k)], c) : 0;
+    }
+}
+
 void PaintSink::run(int y, int x0, int x1, float cov) {
     if (cov <= 0 || !span(y, x0, x1)) return;
     uint8_t* d = target_->at(x0, y);
     const int n = x1 - x0;
-    double t = (x0 + 0.5 - gx_) * gdx_ + (y + 0.5 - gy_) * gdy_;
     if (gradient_ && gdx_ != 0) {
-        for (int i = 0; i < n; ++i, t += gdx_) {
-            const size_t k = size_t(lutIndex(t));
-            const auto& opaque = lut_->bytes[k];
-            if (cov >= 1 && opaque[3] == 255) std::copy(opaque.begin(), opaque.end(), d + 4 * i);
-            else blendPixel(d + 4 * i, lut_->colour[k], cov);
+        uint32_t words[kChunk];
+        for (int i = 0; i < n; i += kChunk) {
+            const int m = std::min(kChunk, n - i);
+            gradientWords(y, x0 + i, m, nullptr, cov, words);
+            if (cov >= 1 && lut_->opaque) std::memcpy(d + 4 * i, words, size_t(m) * 4);
+            else blendEach(d + 4 * i, m, words);
         }
         return;
     }
     // One colour all along: a solid paint, or a gradient running down the rows.
-    Premul s = solid_;
-    uint8_t px[4] = {uint8_t(s.r + 0.5f), uint8_t(s.g + 0.5f), uint8_t(s.b + 0.5f), uint8_t(s.a + 0.5f)};
+    uint32_t src;
     if (gradient_) {
-        const size_t k = size_t(lutIndex(t));
-        s = lut_->colour[k];
-        std::copy(lut_->bytes[k].begin(), lut_->bytes[k].end(), px);
+        const size_t k = size_t(lutIndex(lutPosition(x0, y)));
+        src = cov >= 1 ? lut_->words[k] : sourceWord(lut_->colour[k], cov);
+    } else {
+        src = cov >= 1 ? solidWord_ : sourceWord(solid_, cov);
     }
-    if (cov >= 1 && s.a >= 255) return fillRun(d, n, px);
-    for (int i = 0; i < n; ++i) blendPixel(d + 4 * i, s, cov);
+    if (wordAlpha(src) == 255) return fillRun(d, n, src);
+    blendSame(d, n, src);
 }
 
 void PaintSink::row(int y, int x0, int x1, const float* cov) {
@@ -131,11 +157,16 @@ void PaintSink::row(int y, int x0, int x1, const float* cov) {
     if (!span(y, x0, x1)) return;
     cov += x0 - from;
     uint8_t* d = target_->at(x0, y);
-    double t = (x0 + 0.5 - gx_) * gdx_ + (y + 0.5 - gy_) * gdy_;
-    for (int i = 0; i < x1 - x0; ++i, t += gdx_) {
-        if (cov[i] <= 0) continue;
-        const Premul& s = gradient_ ? lut_->colour[size_t(lutIndex(t))] : solid_;
-        blendPixel(d + 4 * i, s, cov[i]);
+    const int n = x1 - x0;
+    uint32_t words[kChunk];
+    for (int i = 0; i < n; i += kChunk) {
+        const int m = std::min(kChunk, n - i);
+        if (gradient_) {
+            gradientWords(y, x0 + i, m, cov + i, 0, words);
+        } else {
+            for (int j = 0; j < m; ++j) words[j] = cov[i + j] > 0 ? sourceWord(solid_, cov[i + j]) : 0;
+        }
+        blendEach(d + 4 * i, m, words);
     }
 }
 

@@ -26,24 +26,37 @@ public:
 
 private:
     static constexpr int kLut = 256;
+    static constexpr int kChunk = 256;  // pixels whose source words are worked out at a time
     static constexpr size_t kLuts = 4;  // the tables of the last few gradients drawn are kept
     // A gradient's colours (times an alpha) at kLut evenly spaced points along its line.
     struct Lut {
         std::vector<GradientStop> stops;
         float alpha = 0;
-        bool any = false;  // some colour is not transparent
+        bool any = false;     // some colour is not transparent
+        bool opaque = false;  // every colour is opaque
         uint64_t used = 0;
         std::array<Premul, kLut> colour;
-        std::array<std::array<uint8_t, 4>, kLut> bytes;  // colour rounded, used where it is opaque
+        std::array<uint32_t, kLut> words;  // colour rounded: the source word at full coverage
     };
     // Clips a stretch of row y to the target: false when nothing is left.
     bool span(int y, int& x0, int& x1) const;
-    int lutIndex(double t) const { return int(std::clamp(t, 0.0, 1.0) * (kLut - 1) + 0.5); }
+    // The gradient's position along a row as a fixed-point table index: its value at the centre of
+    // pixel x0 of row y and its change per pixel, in units of 2^-32 of an entry.
+    int64_t lutPosition(int x0, int y) const;
+    int64_t lutStep() const;
+    static int lutIndex(int64_t position) {
+        const int64_t i = (position + (int64_t(1) << 31)) >> 32;
+        return int(i < 0 ? 0 : i > kLut - 1 ? kLut - 1 : i);
+    }
+    // Source words of n pixels of a gradient along row y from x0, at coverage cov[i] (or cov0 for
+    // all when cov is null).
+    void gradientWords(int y, int x0, int n, const float* cov, float cov0, uint32_t* out) const;
     const Lut& lutFor(const std::vector<GradientStop>& stops, float alpha);
 
     Surface* target_ = nullptr;
     bool gradient_ = false;
     Premul solid_;
+    uint32_t solidWord_ = 0;  // at full coverage
     std::array<Lut, kLuts> luts_;
     const Lut* lut_ = nullptr;  // the gradient's, while gradient_
     uint64_t lutUses_ = 0;

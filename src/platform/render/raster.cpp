@@ -80,7 +80,10 @@ Rect Rasterizer::bounds() const {
     return {minX_, double(minY_) / kYSteps, maxX_ - minX_, double(maxY_ - minY_) / kYSteps};
 }
 
-void Rasterizer::touch(int first, int end) { touched_.push_back({first, end}); }
+void Rasterizer::touch(int first, int end) {
+    if (!touched_.empty() && first < touched_.back().first) touchedInOrder_ = false;
+    touched_.push_back({first, end});
+}
 
 // A boundary that is vertical within the band: pixels right of x get h, the one it cuts a part.
 void Rasterizer::addStep(double x, int32_t h, int sign) {
@@ -135,7 +138,7 @@ void Rasterizer::sampleBand(int32_t ya, int32_t yb) {
             const Edge& e = edges_[idx];
             if (e.y0 <= ya && e.y1 >= yb) {
                 double x = e.xAt(y);
-                crossings_.push_back({x, x, x, e.dir});
+                crossings_.push_back({x, x, x, e.dir, idx});
             }
         }
         sortCrossings(crossings_);
@@ -152,15 +155,25 @@ void Rasterizer::sampleBand(int32_t ya, int32_t yb) {
 
 void Rasterizer::band(int32_t ya, int32_t yb) {
     crossings_.clear();
-    for (uint32_t idx : active_) {
+    size_t others = 0;  // active edges that do not span this band, moved behind the ones that do
+    for (size_t i = 0; i < active_.size(); ++i) {
+        const uint32_t idx = active_[i];
         const Edge& e = edges_[idx];
         if (e.y0 <= ya && e.y1 >= yb) {
             double top = e.xAt(ya), bottom = e.xAt(yb);
-            crossings_.push_back({(top + bottom) / 2, top, bottom, e.dir});
+            crossings_.push_back({(top + bottom) / 2, top, bottom, e.dir, idx});
+        } else {
+            active_[others++] = idx;
         }
     }
-    if (crossings_.size() < 2) return;
+    if (crossings_.size() < 2) {
+        if (crossings_.size() == 1) active_[others++] = crossings_[0].edge;
+        return;
+    }
     sortCrossings(crossings_);
+    // Keep the sorted order for the next band: the spanning edges first, the others after.
+    std::copy_backward(active_.begin(), active_.begin() + long(others), active_.begin() + long(others + crossings_.size()));
+    for (size_t i = 0; i < crossings_.size(); ++i) active_[i] = crossings_[i].edge;
     for (size_t i = 1; i < crossings_.size(); ++i)
         if (crossings_[i - 1].top > crossings_[i].top + kSame ||
             crossings_[i - 1].bottom > crossings_[i].bottom + kSame)
@@ -186,45 +199,48 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
         {minX_, double(minY_) / kYSteps, maxX_ - minX_ + 1, double(maxY_ - minY_) / kYSteps}));
     if (area.empty()) return;
     clipX0_ = clip.x0, width_ = clip.width();
-    acc_.assign(size_t(width_) + 2, 0);
+    // The accumulator stays zero between rows, so it is only ever grown, never cleared.
+    if (acc_.size() < size_t(width_) + 2) acc_.resize(size_t(width_) + 2, 0);
     coverage_.resize(size_t(width_));
+    touched_.clear();
+    touchedInOrder_ = true;
 
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     active_.clear();
     size_t next = 0;
     for (int y = area.y0; y < area.y1; ++y) {
         const int32_t top = y * kYSteps, bottom = top + kYSteps;
+        // Ended edges leave, the rest keep their order; new ones join at the end.
+        size_t kept = 0;
+        for (uint32_t idx : active_)
+            if (edges_[idx].y1 > top) active_[kept++] = idx;
+        active_.resize(kept);
         while (next < edges_.size() && edges_[next].y0 < bottom) {
             if (edges_[next].y1 > top) active_.push_back(uint32_t(next));
             ++next;
         }
+        if (active_.size() < 2) continue;
         events_.clear();
         events_.push_back(top);
-        for (size_t i = 0; i < active_.size();) {
-            const Edge& e = edges_[active_[i]];
-            if (e.y1 <= top) {
-                active_[i] = active_.back();
-                active_.pop_back();
-                continue;
-            }
+        for (uint32_t idx : active_) {
+            const Edge& e = edges_[idx];
             if (e.y0 > top) events_.push_back(e.y0);
             if (e.y1 < bottom) events_.push_back(e.y1);
-            ++i;
         }
-        if (active_.size() < 2) continue;
         events_.push_back(bottom);
-        std::sort(events_.begin(), events_.end());
-        touched_.clear();
+        if (events_.size() > 2) std::sort(events_.begin(), events_.end());
         for (size_t i = 1; i < events_.size(); ++i)
             if (events_[i] > events_[i - 1]) band(events_[i - 1], events_[i]);
         if (!touched_.empty()) emitRow(y, sink);
     }
 }
 
-// Hands the row's coverage to the sink: the touched cells pixel by pixel, the stretches between
-// them (where the coverage does not change) as runs.
+// Hands the row's coverage to the sink: the touched cells pixel by pixel (clearing them for the
+// next row), the stretches between them (where the coverage does not change) as runs.
 void Rasterizer::emitRow(int y, CoverageSink& sink) {
-    std::sort(touched_.begin(), touched_.end());
+    // A row of one band touches cells left to right, edge after edge; only rows cut by vertices
+    // (or shallow edges overtaking) need sorting.
+    if (!touchedInOrder_) std::sort(touched_.begin(), touched_.end());
     int32_t sum = 0;
     int pos = 0;  // the first cell not yet handed on
     auto level = [](int32_t v) { return float(std::clamp(v, 0, kFull)) * (1.0f / kFull); };
@@ -240,11 +256,13 @@ void Rasterizer::emitRow(int y, CoverageSink& sink) {
             acc_[i] = 0;
             coverage_[i] = level(sum);
         }
-        for (int i = stop; i < end; ++i) acc_[i] = 0;  // cells past the clip only end spans
+        for (int i = std::max(first, stop); i < end; ++i) acc_[i] = 0;  // cells past the clip only end spans
         if (stop > first) sink.row(y, clipX0_ + first, clipX0_ + stop, coverage_.data() + first);
         pos = end;
     }
     if (sum > 0 && pos < width_) sink.run(y, clipX0_ + pos, clipX0_ + width_, level(sum));
+    touched_.clear();
+    touchedInOrder_ = true;
 }
 
 }  // namespace vm

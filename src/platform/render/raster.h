@@ -56,6 +56,7 @@ private:
     struct Crossing {
         double key, top, bottom;  // x at the middle, top and bottom of a band (or on a sample line)
         int dir;
+        uint32_t edge;
     };
     void addEdge(Point a, Point b);
     void band(int32_t ya, int32_t yb);
@@ -66,11 +67,16 @@ private:
     void emitRow(int y, CoverageSink& sink);
 
     std::vector<Edge> edges_;
+    // The edges crossing the row, ordered by where they crossed the band before: the order changes
+    // little from band to band, so putting it right again is cheap.
     std::vector<uint32_t> active_;
     std::vector<int32_t> events_;
     std::vector<Crossing> crossings_;
+    // Per cell, the change of coverage from the cell before; zero outside the cells a row touched,
+    // and all zero again once the row is handed on.
     std::vector<int32_t> acc_;
     std::vector<std::pair<int, int>> touched_;  // cell ranges [first, end) that may be non-zero
+    bool touchedInOrder_ = true;                // each range starts at or after the one before
     std::vector<float> coverage_;
     double minX_ = 0, maxX_ = 0;
     int32_t minY_ = 0, maxY_ = 0;

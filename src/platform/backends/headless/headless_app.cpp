@@ -7,7 +7,7 @@ namespace vm {
 
 HeadlessApp::HeadlessApp(const Library& library, const GameFactory& factory, HeadlessOptions options)
     : log_(options.echoLog), sound_(library), network_(options.net) {
-    stores_ = std::make_unique<FileStores>(options.storeFolder, log_);
+    stores_ = std::make_unique<FileStores>(options.storeFolder, log_, options.files ? *options.files : FileLayer::system());
     Services services;
     services.log = &log_;
     services.sound = &sound_;

@@ -15,6 +15,7 @@ struct HeadlessOptions {
     AdsMode ads = AdsMode::Sim;
     bool net = true;
     bool echoLog = false;  // copy debug log lines to standard error
+    FileLayer* files = nullptr;  // the stores' file operations; null: the real file system
 };
 
 class HeadlessApp {
