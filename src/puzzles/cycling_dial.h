@@ -13,24 +13,9 @@
 #include <vector>
 
 #include "puzzles/puzzle_base.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace vm {
-
-struct CyclingDialRow {
-    enum class Form { A, B };
-
-    int zoom = 0;
-    int dials = 0;            // c1..cN
-    std::vector<int> targets;  // the frame each dial must show, from dial 1
-    Form form = Form::A;
-    int wrapFrame = 0;  // form A: W
-    std::vector<int> preconditions;
-    std::string armLabel = "a2";
-    int resultFlag = 0;
-    int spentItem = 0;  // 0 for none
-    double finishDelayMs = 0;
-    std::string finishLabel;
-};
 
 class CyclingDial : public PuzzleBase {
 public:

@@ -14,24 +14,9 @@
 #include "platform/render/overlap.h"
 #include "platform/render/tree_painter.h"
 #include "puzzles/puzzle_base.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace vm {
-
-struct MazeRow {
-    static constexpr Glow kSelect{0xFF0000, 8, 5, 5, 5, 5, false, false};
-
-    int zoom = 0;
-    std::string armLabel = "a4";
-    double armDelayMs = 100;
-    double step = 5;  // pixels per display frame
-    // Per arrow r1..r4: 1 moves right (x + step), 2 down (y + step), 3 left, 4 up.
-    std::array<int, 4> directions{1, 2, 3, 4};
-    Glow glow = kSelect;  // on the selected piece
-    std::vector<int> preconditions;
-    int resultFlag = 0;
-    double finishDelayMs = 800;
-    std::string finishLabel = "a5";
-};
 
 class Maze : public PuzzleBase {
 public:

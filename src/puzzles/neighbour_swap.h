@@ -11,34 +11,9 @@
 
 #include "platform/time/tweens.h"
 #include "puzzles/puzzle_base.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace vm {
-
-struct NeighbourSwapRow {
-    static constexpr Glow kSelect{0x31EF00, 1, 1, 1, 1, 2, false, false};
-
-    int zoom = 0;
-    int tiles = 0;                             // m1..mN
-    std::vector<int> startFrames;              // per tile, from tile 1
-    std::vector<std::vector<int>> neighbours;  // per tile: the tiles it swaps with
-    std::vector<int> answerFrames;             // per tile: the frame it shows when solved
-    std::vector<int> preconditions;
-    std::string armLabel = "a1";
-    Glow glow = kSelect;  // on the selected tiles
-    double swapSeconds = 0.4;
-    Ease swapEase = Ease::QuadOut;
-    double deselectMs = 50;  // a rejected second tap drops the selection after this
-    int resultFlag = 0;
-    double finishDelayMs = 700;
-    std::string finishLabel;
-    // Where a swap gives input back: false, after each tile's arrival with the check of the second
-    // arrival first (a solving swap opens input again during the finish delay); true, once both
-    // have arrived and before the check.
-    bool unlockBeforeCheck = false;
-    bool checkOnRejectedTap = false;  // a rejected second tap runs the check too, before the deselect
-    bool finishAtOnce = false;        // solved: the inner clip plays on at once, with no timer
-    bool leavesDownClip = false;      // the tiles lie on the close-up itself, not in a sub-view
-};
 
 class NeighbourSwap : public PuzzleBase {
 public:

@@ -12,27 +12,9 @@
 #include <vector>
 
 #include "puzzles/puzzle_base.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace vm {
-
-struct OrderedClickRow {
-    static constexpr Glow kPress{0x00FF00, 1, 8, 8, 5, 1, false, false};
-
-    int zoom = 0;
-    int buttons = 0;         // c1..cN
-    std::vector<int> order;  // button numbers from 1
-    int length = 0;          // L: presses that open it; 0 for the order's length
-    std::vector<int> preconditions;
-    std::string armLabel = "a1";
-    double pressMs = 300;
-    Glow glow = kPress;
-    double finishDelayMs = 300;
-    std::string finishLabel = "a2";
-    int resultFlag = 0;  // set by the level content at the finish label
-    int rewardItem = 0;  // offered by the level content after the finish
-
-    int presses() const { return length > 0 ? length : int(order.size()); }
-};
 
 class OrderedClick : public PuzzleBase {
 public:

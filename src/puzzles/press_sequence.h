@@ -10,30 +10,9 @@
 #include <vector>
 
 #include "puzzles/puzzle_base.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace vm {
-
-struct PressSequenceRow {
-    enum class Feedback { Steady, Blink };  // blink: a right tap's glow goes after 300 ms
-    static constexpr Glow kRight{0x00FF00, 1, 30, 30, 2, 2, true, false};
-    static constexpr Glow kWrong{0xFF0000, 1, 30, 30, 2, 2, true, false};
-
-    int zoom = 0;
-    int pieces = 0;                  // c1..cN
-    std::vector<int> answer;         // piece numbers from 1, repeats allowed; needed() taps complete it
-    std::vector<int> preconditions;  // hit flags that must all be set for a tap to count right
-    std::string armLabel = "a1";     // "a2": completing also clears the Down button's sub-view
-    Feedback feedback = Feedback::Steady;
-    int resultFlag = 0;
-    int spentItem = 0;  // the item used up on completion, 0 for none
-    double finishDelayMs = 0;
-    std::string finishLabel;
-    Glow rightGlow = kRight;
-    Glow wrongGlow = kWrong;
-    int markFrom = 0;  // M: from the M-th right tap on, a right piece shows frame 2; 0 for no marks
-
-    int needed() const { return int(answer.size()); }
-};
 
 class PressSequence : public PuzzleBase {
 public:
