@@ -640,6 +640,7 @@ void MainClass::ETween3() {
     if (rootOn("a5") && ADSCLIP.withinLabel("a2")) ADS_SUBCLIP.play();
     Clip dialog = child("ext_level");
     dialog.child("exNo").removeListener(PointerType::Tap, "ETween3");
+    dialog.child("exYes").removeListener(PointerType::Tap, "ETween2");  // parked, it takes no taps
     hideDialog(dialog);
 }
 

@@ -54,6 +54,31 @@ TEST(Input, PressAndReleaseOnDifferentTargetsIsNoTap) {
     EXPECT_EQ(w.rt.stage().pointer(), (Point{320, 320}));
 }
 
+TEST(Input, PointsOutsideTheStageReachNothing) {
+    InputWorld w;
+    w.box.setPos(0, -800);  // parked above the stage, as a dialog is once answered
+    Point parked = w.box.stageBounds().centre();
+    ASSERT_LT(parked.y, 0);
+    for (PointerType t : {PointerType::Press, PointerType::Release, PointerType::Tap}) {
+        w.listen(w.box, t, "box");
+        w.listenStage(t, "stage");
+    }
+    const Point outside[] = {parked, {-1, 100}, {800, 100}, {100, 480}, {100, -0.5}};
+    for (Point p : outside) w.tapAt(p);
+    EXPECT_EQ(w.log, Strings{});
+    // A press outside and a release on the stage: the release is heard, and is no tap.
+    w.box.setPos(0, 0);
+    Point on = w.box.stageBounds().centre();
+    w.rt.pointer(PointerInput::Kind::Press, {on.x, -5});
+    w.rt.pointer(PointerInput::Kind::Release, on);
+    w.rt.step();
+    EXPECT_EQ(w.log, (Strings{"box@box", "stage@box"}));
+    // The stage's last pixels still take input.
+    w.log.clear();
+    w.tapAt({799.5, 479.5});
+    EXPECT_EQ(w.log, (Strings{"stage@stage", "stage@stage", "stage@stage"}));
+}
+
 TEST(Input, ListenersAreKeyedAndRemovable) {
     InputWorld w;
     int n = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/display/symbol.h"
 #include "platform/services/browser.h"
+#include "platform/services/log.h"
 #include "platform/services/network.h"
 #include "platform/services/signal.h"
 #include "platform/services/sound.h"
@@ -67,6 +68,19 @@ TEST(Signal, EndedOwnerIsNotCalled) {
     EXPECT_EQ(owned, 1);
     EXPECT_EQ(free, 3);
     EXPECT_EQ(sig.size(), 1u);
+}
+
+TEST(Log, KeepsTheLastLinesOnlyAndCountsThemAll) {
+    vm::BufferLog log(false);
+    const size_t n = 3 * vm::BufferLog::kKeep + 7;
+    for (size_t i = 0; i < n; ++i) log.line("line " + std::to_string(i));
+    EXPECT_EQ(log.lines().size(), vm::BufferLog::kKeep);
+    EXPECT_EQ(log.total(), n);
+    EXPECT_EQ(log.lines().front(), "line " + std::to_string(n - vm::BufferLog::kKeep));
+    EXPECT_EQ(log.lines().back(), "line " + std::to_string(n - 1));
+    vm::BufferLog small(false, 2);
+    for (const char* l : {"a", "b", "c"}) small.line(l);
+    EXPECT_EQ(std::vector<std::string>(small.lines().begin(), small.lines().end()), (std::vector<std::string>{"b", "c"}));
 }
 
 TEST(Browser, OnlyWebAddressesAreHandedOn) {

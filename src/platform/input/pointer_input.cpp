@@ -4,13 +4,28 @@
 
 namespace vm {
 
+namespace {
+// Only the stage takes input: a point outside it (where a window's bars may map) is on no clip,
+// not even one parked off the stage.
+bool onStage(Point p) { return p.x >= 0 && p.x < Stage::kWidth && p.y >= 0 && p.y < Stage::kHeight; }
+}  // namespace
+
 void PointerInput::handle(Kind kind, Point p) {
     stage_.setPointer(p);
+    if (kind != Kind::Move && !onStage(p)) {
+        // A press there starts nothing and a release there ends the press without a tap.
+        down_ = kind == Kind::Press;
+        pressTarget_ = {};
+        pressOnStage_ = false;
+        outsidePress_ = kind == Kind::Press;
+        return;
+    }
     switch (kind) {
         case Kind::Move:
             return;
         case Kind::Press: {
             Clip target = stage_.hitTest(p);
+            outsidePress_ = false;
             pressTarget_ = target;
             pressOnStage_ = !target.displayed();
             down_ = true;
@@ -19,8 +34,9 @@ void PointerInput::handle(Kind kind, Point p) {
         }
         case Kind::Release: {
             Clip target = stage_.hitTest(p);
-            bool wasDown = down_;
+            bool wasDown = down_ && !outsidePress_;
             down_ = false;
+            outsidePress_ = false;
             dispatch(PointerType::Release, target, p);
             bool same = target.displayed() ? target == pressTarget_ : pressOnStage_;
             if (wasDown && same) dispatch(PointerType::Tap, target, p);

@@ -3,7 +3,8 @@
 // runtime; at the start of each display frame they are delivered in arrival order with the
 // platform's other events. Each event goes to the topmost clip
 // under the point that input may reach and bubbles through its ancestors to the stage. A tap is a
-// press and a release on the same target.
+// press and a release on the same target. Presses and releases outside the 800 by 480 stage
+// reach nothing (a move there still moves the pointer).
 #include "platform/display/stage.h"
 
 namespace vm {
@@ -25,6 +26,7 @@ private:
     Clip pressTarget_;
     bool pressOnStage_ = false;
     bool down_ = false;
+    bool outsidePress_ = false;  // the last press was outside the stage: its release is no tap
 };
 
 // A clip made tappable: the hand cursor and a tap handler under `key` (attached once, however
