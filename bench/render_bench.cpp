@@ -81,6 +81,7 @@ struct Size {
     int w, h;
 };
 constexpr Size kSizes[] = {{800, 480}, {1600, 960}, {3200, 1920}};
+constexpr int kThreads = 4;  // "ours4": the frame drawn in bands on four threads
 
 std::string frameName(const std::string& frame, Size s, const char* who) {
     return "Frame/" + frame + "/" + std::to_string(s.w) + "x" + std::to_string(s.h) + "/" + who;
@@ -90,21 +91,26 @@ void registerFrames(const std::vector<std::unique_ptr<bench::RealFrame>>& frames
     for (const auto& f : frames)
         for (Size s : kSizes) {
             bench::RealFrame* frame = f.get();
-            benchmark::RegisterBenchmark(frameName(f->name(), s, "ours").c_str(), [frame, s](benchmark::State& st) {
-                SceneRenderer renderer;
-                Image out(s.w, s.h);
-                for (auto _ : st) {
-                    renderer.render(frame->stage(), out);
-                    benchmark::DoNotOptimize(out.bytes().data());
-                }
-            })->Unit(benchmark::kMillisecond);
+            for (int threads : {1, kThreads})
+                benchmark::RegisterBenchmark(frameName(f->name(), s, threads == 1 ? "ours" : "ours4").c_str(),
+                                             [frame, s, threads](benchmark::State& st) {
+                                                 SceneRenderer renderer;
+                                                 renderer.setThreads(threads);
+                                                 Image out(s.w, s.h);
+                                                 for (auto _ : st) {
+                                                     renderer.render(frame->stage(), out);
+                                                     benchmark::DoNotOptimize(out.bytes().data());
+                                                 }
+                                             })
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
             benchmark::RegisterBenchmark(frameName(f->name(), s, "cairo").c_str(), [frame, s](benchmark::State& st) {
                 bench::ReferencePainter painter(s.w, s.h);
                 for (auto _ : st) {
                     painter.render(frame->stage());
                     benchmark::DoNotOptimize(cairo_image_surface_get_data(painter.surface()));
                 }
-            })->Unit(benchmark::kMillisecond);
+            })->Unit(benchmark::kMillisecond)->UseRealTime();
         }
 }
 
@@ -115,16 +121,18 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ms_[r.benchmark_name()] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1 : 1e-3);
+                ms_[r.run_name.function_name] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1 : 1e-3);
     }
     void table(const std::vector<std::unique_ptr<bench::RealFrame>>& frames) const {
-        std::printf("\n%-22s %-10s %10s %10s %7s\n", "frame", "size", "ours ms", "ref ms", "ratio");
+        std::printf("\n%-22s %-10s %9s %9s %9s %7s %7s\n", "frame", "size", "ours ms", "4 thr ms", "ref ms", "ratio",
+                    "4 thr");
         for (const auto& f : frames)
             for (Size s : kSizes) {
                 auto a = ms_.find(frameName(f->name(), s, "ours")), b = ms_.find(frameName(f->name(), s, "cairo"));
-                if (a == ms_.end() || b == ms_.end()) continue;
-                std::printf("%-22s %4dx%-5d %10.3f %10.3f %7.2f\n", f->name().c_str(), s.w, s.h, a->second, b->second,
-                            a->second / b->second);
+                auto a4 = ms_.find(frameName(f->name(), s, "ours4"));
+                if (a == ms_.end() || b == ms_.end() || a4 == ms_.end()) continue;
+                std::printf("%-22s %4dx%-5d %9.3f %9.3f %9.3f %7.2f %7.2f\n", f->name().c_str(), s.w, s.h, a->second,
+                            a4->second, b->second, a->second / b->second, a4->second / b->second);
             }
     }
 

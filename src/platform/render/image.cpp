@@ -29,12 +29,13 @@ void Image::resize(int width, int height) {
 
 void Image::clear() { std::fill(px_.begin(), px_.end(), 0); }
 
-void Image::fill(Color c) {
-    Premul p = Premul::of(c);
-    const uint8_t v[4] = {uint8_t(p.r + 0.5f), uint8_t(p.g + 0.5f), uint8_t(p.b + 0.5f), c.a};
-    uint32_t word;
-    std::memcpy(&word, v, 4);
-    for (size_t i = 0; i < px_.size(); i += 4) std::memcpy(&px_[i], &word, 4);
+void Image::fill(Color c) { fillRows(c, 0, h_); }
+
+void Image::fillRows(Color c, int y0, int y1) {
+    y0 = std::max(y0, 0), y1 = std::min(y1, h_);
+    if (y0 >= y1) return;
+    const uint32_t word = sourceWord(Premul::of(c), 1);
+    for (size_t i = size_t(y0) * w_ * 4, end = size_t(y1) * w_ * 4; i < end; i += 4) std::memcpy(&px_[i], &word, 4);
 }
 
 Color Image::pixel(int x, int y) const {

@@ -39,6 +39,8 @@ public:
     void resize(int width, int height);
     void clear();
     void fill(Color c);
+    // Fills rows y0..y1-1 (within the image) with a colour.
+    void fillRows(Color c, int y0, int y1);
 
     int width() const { return w_; }
     int height() const { return h_; }

@@ -3,9 +3,18 @@
 //
 // The 800x480 stage is stretched to fit the image exactly: x is scaled by width / 800 and y by
 // height / 480, from the top-left. Shapes and text are drawn at the image's resolution.
+//
+// A large image is drawn in bands of rows on a few threads (setThreads); the bytes are the same
+// for any number of threads. renderChanges draws only the rows that changed since the frame it
+// drew last, and nothing at all when nothing changed.
+#include <memory>
+#include <vector>
+
 #include "platform/display/stage.h"
+#include "platform/render/frame_changes.h"
 #include "platform/render/image.h"
 #include "platform/render/tree_painter.h"
+#include "platform/render/worker_pool.h"
 
 namespace vm {
 
@@ -15,18 +24,38 @@ struct RenderSettings {
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(RenderSettings settings = {}) : settings_(settings) {}
+    explicit SceneRenderer(RenderSettings settings = {});
+    ~SceneRenderer();
 
     // Draws into `out` at its current size.
     void render(const Stage& stage, Image& out);
     // Resizes `out` to the stage's size times (scaleX, scaleY), rounded, and draws into it.
     void render(const Stage& stage, Image& out, double scaleX, double scaleY);
+    // Draws rows y0..y1-1 of `out` (at its current size) and leaves the others as they are.
+    void renderRows(const Stage& stage, Image& out, int y0, int y1);
+    // Draws into `out` what changed since the last call drew into it, and gives back the rows it
+    // drew (all of them the first time, or when the size or the settings changed); empty when
+    // nothing changed and `out` was left alone. `out` must hold what the last call left in it.
+    IRect renderChanges(const Stage& stage, Image& out);
 
-    RenderSettings& settings() { return settings_; }
+    // Threads to draw on, the calling one included (1, the default: the calling thread alone).
+    void setThreads(int threads);
+    int threads() const { return threads_; }
+
+    // Changing a setting redraws everything at the next renderChanges.
+    RenderSettings& settings() {
+        changes_.reset();
+        return settings_;
+    }
 
 private:
+    TreePainter& painter(int worker);
+
     RenderSettings settings_;
-    TreePainter painter_;
+    int threads_ = 1;
+    std::unique_ptr<WorkerPool> pool_;
+    std::vector<std::unique_ptr<TreePainter>> painters_;  // one per worker
+    FrameChanges changes_;
 };
 
 // One-off drawing (a screenshot); a window keeps a SceneRenderer instead, to reuse its buffers.

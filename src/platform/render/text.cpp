@@ -184,8 +184,9 @@ private:
     size_t bytes_ = 0;
 };
 
+// Each thread that draws keeps its own glyphs, so drawing bands of a frame at once needs no lock.
 GlyphCache& cache() {
-    static GlyphCache c;
+    static thread_local GlyphCache c;
     return c;
 }
 

@@ -10,8 +10,8 @@
 //
 // Glyphs are rasterized at the final device scale (crisp when the stage is scaled up), placed to
 // an eighth of a device pixel, and kept in a bounded cache keyed by glyph, device size and
-// sub-pixel position. The font and the cache are shared and not locked: text is measured and
-// drawn on the runtime's one thread.
+// sub-pixel position. The font is read-only and shared; each thread that draws text keeps a cache
+// of its own.
 #include <string_view>
 
 #include "platform/display/geometry.h"
@@ -39,7 +39,7 @@ TextMetrics measureText(std::string_view text, const TextStyle& style, const Rec
 void drawText(Surface& target, const IRect& clip, std::string_view text, const TextStyle& style, const Rect& box,
               const Transform& toDevice, float alpha);
 
-// Glyph bitmaps held by the cache now; the cache never holds more than kGlyphCacheLimit.
+// Glyph bitmaps held by this thread's cache now; a cache never holds more than kGlyphCacheLimit.
 size_t cachedGlyphCount();
 inline constexpr size_t kGlyphCacheLimit = 4096;
 

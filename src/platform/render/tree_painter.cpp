@@ -63,8 +63,9 @@ void TreePainter::drawGlowing(const Node& n, const Transform& t, float alpha, Su
     const Glow& g = *n.glow;
     const double bx = g.blurX * stageSx_, by = g.blurY * stageSy_;
     const int rx = glowReach(bx, g.quality), ry = glowReach(by, g.quality);
-    // Content beyond the clip still glows into it, so it is drawn out to the glow's reach.
-    IRect contentClip = clip.grow(rx, ry);
+    // Content beyond the clip still glows into it, so it is drawn out to the glow's reach: the
+    // layer is the same for every part of the target drawn.
+    IRect contentClip = target.rect().grow(rx, ry);
     if (n.mask) contentClip = contentClip.intersect(IRect::centresIn(t.apply(*n.mask)));
     IRect content = IRect::touching(contentBounds(n, t)).intersect(contentClip);
     if (content.empty()) return;
@@ -79,7 +80,7 @@ void TreePainter::drawGlowing(const Node& n, const Transform& t, float alpha, Su
     compositeLayer(target, img, area.x0, area.y0, clip, alpha);
 }
 
-Rect TreePainter::contentBounds(const Node& n, const Transform& t) {
+Rect TreePainter::ownBounds(const Node& n, const Transform& t) const {
     Rect r;
     if (n.isText()) {
         Rect ink = measureText(n.text, n.textStyle, n.textBox).ink;
@@ -89,6 +90,11 @@ Rect TreePainter::contentBounds(const Node& n, const Transform& t) {
         for (const ShapeSpan& s : n.symbol->shapes)
             if (s.covers(n.frame)) r = r.unite(ShapePaths::deviceBounds(s.shape, t));
     }
+    return r;
+}
+
+Rect TreePainter::contentBounds(const Node& n, const Transform& t) {
+    Rect r = ownBounds(n, t);
     for (const auto& c : n.children)
         if (shows(*c)) r = r.unite(drawnBounds(*c, c->local().then(t)));
     return r;

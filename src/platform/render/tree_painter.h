@@ -11,6 +11,10 @@
 //
 // The painter keeps its scratch (edges, offscreen layers, blur planes) from call to call, so
 // drawing the same kind of scene again allocates nothing.
+//
+// What a pixel gets does not depend on the clip it is drawn within, as long as the clip's left and
+// right edges stay where they are: drawing a frame in bands of rows gives the bytes of drawing it
+// whole. (A glow's layer is made for the whole target, whatever part of it is drawn.)
 #include <memory>
 #include <vector>
 
@@ -36,6 +40,8 @@ public:
     void drawClip(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
     // Device bounds of what drawClip draws (glow included), at least as large as the pixels drawn.
     Rect drawnBounds(const Node& n, const Transform& toDevice);
+    // Device bounds of what the node draws itself (its shapes or its text), children left out.
+    Rect ownBounds(const Node& n, const Transform& toDevice) const;
 
 private:
     Rect contentBounds(const Node& n, const Transform& toDevice);

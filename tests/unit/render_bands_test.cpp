@@ -1,0 +1,138 @@
+// Drawing in bands and drawing only what changed give the bytes of drawing the frame whole: a scene
+// of every kind of thing the renderer draws (gradients, outlines, curves, text, masks, glows,
+// translucent clips, an overlay), drawn on several threads at sizes cut into many bands, and
+// changed in every way a frame changes.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/render/scene_renderer.h"
+#include "render_scene.h"
+
+namespace vm::test {
+namespace {
+
+void buildBusy(Scene& s) {
+    s.shapes("Tile", {Shape::roundRect({0, 0, 36, 36}, 6, Paint::solid(0x8B5A2B), Paint::solid(0x3B2A1B), 2),
+                      Shape::ellipse({8, 8, 20, 20}, Paint::solid(0xE0C080, 0.8)),
+                      Shape::polygon({{18, 4}, {32, 30}, {4, 30}}, Paint::solid(0x336699, 0.6)),
+                      Shape::line({{2, 34}, {18, 20}, {34, 34}}, Paint::solid(0x000000), 1.5)});
+    s.symbol("Label").text("t", {0, 0, 160, 24}, {16, Color::rgb(0x202020), TextAlign::Centre}, "Find the key 12:34");
+    s.shapes("Ad", {Shape::rect({0, 430, 800, 50}, Paint::solid(0xFFFFFF, 0.9), Paint::solid(0x000000), 1)});
+    SymbolBuilder room = s.symbol("Root");
+    room.shape(Shape::rect({0, 0, 800, 480}, Paint::linear({0, 0}, {0, 480}, {{0, Color::rgb(0xDDE8F0)},
+                                                                             {1, Color::rgb(0x70808C)}})));
+    room.shape(Shape::ellipse({300, 100, 200, 260}, Paint::linear({300, 0}, {500, 0}, {{0, Color::rgb(0xFF0000, 0.5)},
+                                                                                      {1, Color::rgb(0x0000FF)}}),
+                              Paint::solid(0x102030), 3));
+    for (int i = 0; i < 40; ++i) {
+        auto p = room.place("tile" + std::to_string(i), "Tile").at(15 + (i % 10) * 78, 15 + (i / 10) * 100);
+        if (i % 3 == 0) p.alpha(0.6);
+    }
+    room.place("masked", "Tile").at(700, 400).scale(3).mask({0, 0, 20, 30});
+    for (int i = 0; i < 3; ++i) room.place("label" + std::to_string(i), "Label").at(40 + i * 250, 440);
+}
+
+struct Busy : Scene {
+    Busy() {
+        buildBusy(*this);
+        show("Root");
+        root.child("tile11").setGlow(Glow{0xFFFF00, 1, 8, 8, 2, 2});
+        root.child("tile25").setGlow(Glow{0x00FFFF, 1, 6, 6, 2, 1, true});
+        stage.addOverlay(*lib.symbol("Ad"));
+    }
+};
+
+Image whole(const Stage& stage, int w, int h) {
+    Image img(w, h);
+    SceneRenderer().render(stage, img);
+    return img;
+}
+
+TEST(RenderBands, AnyNumberOfThreadsGivesTheSameBytes) {
+    Busy s;
+    for (auto [w, h] : {std::pair{800, 480}, {1600, 960}, {2000, 1200}}) {
+        const Image one = whole(s.stage, w, h);
+        for (int threads : {2, 3, 4, 7}) {
+            SceneRenderer r;
+            r.setThreads(threads);
+            Image img(w, h);
+            r.render(s.stage, img);
+            ASSERT_EQ(img.bytes(), one.bytes()) << w << "x" << h << " on " << threads << " threads";
+        }
+    }
+}
+
+TEST(RenderBands, RowsDrawnAgainMatchTheWholeFrame) {
+    Busy s;
+    const Image want = whole(s.stage, 1600, 960);
+    Image img(1600, 960);
+    img.fill(Color::rgb(0x00FF00));
+    SceneRenderer r;
+    for (int y = 0; y < 960;) {  // uneven bands, each drawn on its own
+        const int next = std::min(960, y + 1 + (y * 7) % 131);
+        r.renderRows(s.stage, img, y, next);
+        y = next;
+    }
+    EXPECT_EQ(img.bytes(), want.bytes());
+}
+
+// Each change, made after a first frame has been drawn: what renderChanges redraws must give the
+// bytes of a fresh frame, within rows that cover the change.
+struct Change {
+    const char* name;
+    std::function<void(Scene&)> act;
+    int y0, y1;  // stage rows the change surely lies in (the rows drawn again must cover them)
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class RenderChanges : public ::testing::TestWithParam<Change> {};
+
+TEST_P(RenderChanges, RedrawTheChangedRowsAlone) {
+    Busy s;
+    SceneRenderer r;
+    r.setThreads(3);
+    Image img(1600, 960);
+    EXPECT_EQ(r.renderChanges(s.stage, img), (IRect{0, 0, 1600, 960})) << "the first frame is drawn whole";
+    EXPECT_TRUE(r.renderChanges(s.stage, img).empty()) << "nothing changed";
+    GetParam().act(s);
+    const IRect rows = r.renderChanges(s.stage, img);
+    EXPECT_EQ(img.bytes(), whole(s.stage, 1600, 960).bytes());
+    EXPECT_LE(rows.y0, GetParam().y0 * 2);
+    EXPECT_GE(rows.y1, GetParam().y1 * 2);
+    EXPECT_LT(rows.height(), 960) << "not the whole frame";
+    EXPECT_EQ(rows.width(), 1600);
+    EXPECT_TRUE(r.renderChanges(s.stage, img).empty()) << "drawn once, then steady";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, RenderChanges,
+    ::testing::Values(
+        Change{"TextChanges", [](Scene& s) { s.root.child("label1").child("t").setText("Find the key 12:35"); }, 446,
+               456},
+        Change{"ClipMoves", [](Scene& s) { s.root.child("tile12").setX(s.root.child("tile12").x() + 3.25); }, 115,
+               151},
+        Change{"ClipHides", [](Scene& s) { s.root.child("tile0").setVisible(false); }, 15, 51},
+        Change{"AlphaOfAParent", [](Scene& s) { s.root.child("tile30").setAlpha(0.2); }, 315, 351},
+        Change{"GlowChanges", [](Scene& s) { s.root.child("tile11").setGlow(Glow{0xFF00FF, 1, 10, 10, 2, 2}); }, 115,
+               151},
+        Change{"GlowGoes", [](Scene& s) { s.root.child("tile25").clearEffects(); }, 215, 251},
+        Change{"MaskChanges", [](Scene& s) { s.root.child("masked").setMask(Rect{0, 0, 30, 30}); }, 400, 480},
+        Change{"OrderChanges", [](Scene& s) { s.root.raiseToTop(s.root.child("tile3")); }, 15, 51},
+        Change{"OverlayGoes", [](Scene& s) { s.stage.removeOverlay(Clip(s.stage.layers().back())); }, 430, 480}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderChanges, ANewSizeOrBackgroundRedrawsEverything) {
+    Busy s;
+    SceneRenderer r;
+    Image img(800, 480);
+    r.renderChanges(s.stage, img);
+    img.resize(1600, 960);
+    EXPECT_EQ(r.renderChanges(s.stage, img), (IRect{0, 0, 1600, 960}));
+    r.settings().background = Color::rgb(0x000000);
+    EXPECT_EQ(r.renderChanges(s.stage, img), (IRect{0, 0, 1600, 960}));
+}
+
+}  // namespace
+}  // namespace vm::test
