@@ -2,6 +2,7 @@
 // The fixture level running in the real shell on the headless backend, with helpers that press,
 // drag and tap the way a player does.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "level_fixture.h"
@@ -10,11 +11,16 @@
 namespace vm::test {
 
 struct EngineWorld {
+    // Makes the started controller of the level on its clip.
+    using Maker = std::function<std::unique_ptr<LevelController>(Runtime&, Clip)>;
+
     std::filesystem::path dir;
     std::unique_ptr<HeadlessApp> app;
     FileLayer* files = nullptr;  // the stores' file operations for the next start; null: the real ones
 
-    explicit EngineWorld(std::filesystem::path folder = {}) {
+    explicit EngineWorld(std::filesystem::path folder = {}) : EngineWorld(fixtureLevelLibrary(), fixtureMaker(), folder) {}
+    // Another level (its art and its controller) in the same shell.
+    EngineWorld(const Library& lib, Maker make, std::filesystem::path folder = {}) : lib_(lib), make_(std::move(make)) {
         if (folder.empty()) {
             char tmpl[] = "/tmp/vm-engine-XXXXXX";
             folder = mkdtemp(tmpl);
@@ -33,13 +39,9 @@ struct EngineWorld {
         o.storeFolder = dir.string();
         o.files = files;
         app = std::make_unique<HeadlessApp>(
-            fixtureLevelLibrary(),
-            [](Runtime& rt) {
-                return std::make_unique<VellmoraGame>(rt, fixtureLevelLibrary(), [&rt](int, Clip clip) {
-                    auto l = std::make_unique<FixtureLevel>(rt, clip, fixtureLevelData());
-                    l->start();
-                    return std::unique_ptr<LevelController>(std::move(l));
-                });
+            lib_,
+            [this](Runtime& rt) {
+                return std::make_unique<VellmoraGame>(rt, lib_, [this, &rt](int, Clip clip) { return make_(rt, clip); });
             },
             o);
         app->step();  // the shell's start
@@ -53,7 +55,8 @@ struct EngineWorld {
     Runtime& rt() { return app->runtime(); }
     MainClass& shell() { return static_cast<VellmoraGame*>(app->game())->shell(); }
     FixtureLevel* level() { return static_cast<FixtureLevel*>(shell().Obj1.get()); }
-    const LevelTables& t() { return level()->tables(); }
+    LevelEngine* engine() { return static_cast<LevelEngine*>(shell().Obj1.get()); }
+    const LevelTables& t() { return engine()->tables(); }
     Clip lc() { return shell().GAME_MC_SUB_LEVEL1; }
     Clip hud(const char* name) { return lc().child(name); }
     Clip room(int r) { return lc().child("Clip" + std::to_string(r)); }
@@ -123,6 +126,15 @@ struct EngineWorld {
     }
 
 private:
+    static Maker fixtureMaker() {
+        return [](Runtime& rt, Clip clip) {
+            auto l = std::make_unique<FixtureLevel>(rt, clip, fixtureLevelData());
+            l->start();
+            return std::unique_ptr<LevelController>(std::move(l));
+        };
+    }
+    const Library& lib_;
+    Maker make_;
     bool owned_ = false;
 };
 
