@@ -63,8 +63,20 @@ LevelController* MainClass::runningLevel() const {
 
 // ---------------------------------------------------------------- services
 
-void MainClass::Main_DisabledFunc() { GAME_MC.setInputEnabled(false); }
-void MainClass::Main_EnabledFunc() { GAME_MC.setInputEnabled(true); }
+void MainClass::Main_DisabledFunc() {
+    // The exit dialog can always be answered: a lock asked for while it is up (an animation
+    // going on under it) is held back until it closes.
+    if (exitDialogUp_) {
+        lockHeld_ = true;
+        return;
+    }
+    GAME_MC.setInputEnabled(false);
+}
+
+void MainClass::Main_EnabledFunc() {
+    lockHeld_ = false;
+    GAME_MC.setInputEnabled(true);
+}
 
 void MainClass::HINT_CHECK_FUN() {
     if (!HINT_PRESSED) return;
@@ -605,6 +617,7 @@ void MainClass::ETween1() {
     rt_.sound().stopAll();
     Clip dialog = child("ext_level");
     showDialog(dialog);
+    exitDialogUp_ = true;
     Main_EnabledFunc();
     clickable(dialog.child("exYes"), "ETween2", [this] { ETween2(); });
     clickable(dialog.child("exNo"), "ETween3", [this] { ETween3(); });
@@ -618,6 +631,7 @@ void MainClass::ETween2() {
     Clip dialog = child("ext_level");
     dialog.child("exYes").removeListener(PointerType::Tap, "ETween2");
     hideDialog(dialog);
+    exitDialogUp_ = false;
     if (rootOn("a5"))
         for (int n = 1; n <= 3; ++n)
             if (LevelController* level = controllerOf(n)) level->SAVE_FUN();
@@ -642,6 +656,9 @@ void MainClass::ETween3() {
     dialog.child("exNo").removeListener(PointerType::Tap, "ETween3");
     dialog.child("exYes").removeListener(PointerType::Tap, "ETween2");  // parked, it takes no taps
     hideDialog(dialog);
+    exitDialogUp_ = false;
+    // A lock asked for under the dialog and not lifted since takes effect now.
+    if (lockHeld_) Main_DisabledFunc();
 }
 
 // ---------------------------------------------------------------- inspection

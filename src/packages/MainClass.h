@@ -130,6 +130,8 @@ private:
 
     LevelFactory levels_;
     Lifetime life_;
+    bool exitDialogUp_ = false;  // ext_level is on screen, from ETween1 until Yes or No
+    bool lockHeld_ = false;      // an input lock asked for while the exit dialog was up
     std::shared_ptr<BannerView> banner_;
     std::shared_ptr<Interstitial> interstitial_;
     std::shared_ptr<RewardedVideo> rewarded_;
