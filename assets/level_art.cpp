@@ -4,15 +4,17 @@
 
 #include "assets/kit.h"
 #include "assets/level1/level1_art.h"
+#include "assets/level2/level2_art.h"
 
 namespace vm {
 
-// Level 1 is the study by the sea. Until their rooms are drawn, levels 2 and 3 are each a title
-// card on a plain room: a wall, a floor and a closed door.
+// Level 1 is the study by the sea, level 2 the glasshouse. Until its rooms are drawn, level 3 is a
+// title card on a plain room: a wall, a floor and a closed door.
 void addLevelArt(Library& lib) {
     using namespace art;
     addLevel1Art(lib);
-    for (int n = 2; n <= 3; ++n) {
+    addLevel2Art(lib);
+    for (int n = 3; n <= 3; ++n) {
         SymbolBuilder b(lib, "Level" + std::to_string(n) + "Clip");
         b.label(1, "PLAYPAGE");
         backdrop(b, mix(pal::indigo, pal::teal, 0.3 * (n - 1)), pal::night);
