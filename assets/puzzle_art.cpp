@@ -317,7 +317,7 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first,
         SymbolBuilder lit(lib, px + "GoalStar");  // over the socket: a clip's own shapes lie beneath its children
         lit.shape(star({0, 0}, R * 0.8, Paint::solid(pal::amberLight), Paint::solid(pal::amberDark), 1.5));
         g.place("star", px + "GoalStar", 2, 2);
-        inner.place("HitMc", px + "Goal", first, last).at(goal.x, goal.y);
+
     }
     {  // The walls: every drawn pixel of `box` blocks the piece.
         SymbolBuilder w(lib, px + "Walls");
@@ -345,7 +345,7 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first,
                 wallRect({c * cell - t / 2, r * cell - t / 2, t, (e - r) * cell + t});
                 r = e;
             }
-        inner.place("box", px + "Walls", first, last).at(look.origin.x, look.origin.y);
+
     }
     {  // The piece: a glass bead with its hit marker at the centre.
         SymbolBuilder ph(lib, px + "PieceHit");
@@ -357,10 +357,14 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first,
                                1.5));
         p.place("hit", px + "PieceHit");
         p.shape(Shape::ellipse({-r * 0.55, -r * 0.75, r * 0.6, r * 0.45}, Paint::solid(pal::white, 0.5)));
-        SymbolBuilder box(lib, px + "Board");
-        box.place("ObjectMc", px + "Piece").at(start.x - look.origin.x, start.y - look.origin.y);
-        inner.place("BoxMc", px + "Board", first, last).at(look.origin.x, look.origin.y);
     }
+    // BoxMc holds the whole maze: the goal, the walls, the piece and the arrows, each placed
+    // relative to the maze's top-left.
+    SymbolBuilder board(lib, px + "Board");
+    const Point o = look.origin;
+    board.place("HitMc", px + "Goal").at(goal.x - o.x, goal.y - o.y);
+    board.place("box", px + "Walls");
+    board.place("ObjectMc", px + "Piece").at(start.x - o.x, start.y - o.y);
     // The arrows: round pads around arrowsAt, each pointing its way.
     const double s = look.arrowSize, gapc = s * 0.95;
     for (int k = 1; k <= 4; ++k) {
@@ -375,9 +379,10 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first,
             a.shape(Shape::polygon(arrowPoints({0, -2}, s * 0.62, dir), Paint::solid(f == 1 ? pal::ink : pal::stoneDark)), f, f);
         }
         const double ang = (dir - 1) * kPi / 2;
-        inner.place("r" + std::to_string(k), px + "Arrow" + std::to_string(k), first, last)
-            .at(look.arrowsAt.x + gapc * std::cos(ang), look.arrowsAt.y + gapc * std::sin(ang));
+        board.place("r" + std::to_string(k), px + "Arrow" + std::to_string(k))
+            .at(look.arrowsAt.x - o.x + gapc * std::cos(ang), look.arrowsAt.y - o.y + gapc * std::sin(ang));
     }
+    inner.place("BoxMc", px + "Board", first, last).at(o.x, o.y);
 }
 
 }  // namespace vm::art

@@ -91,8 +91,9 @@ struct MazeArt {
 };
 // A six by four maze whose way from S to G turns seven times.
 std::vector<std::string> defaultMazePlan();
-// The maze: its floor, HitMc (child `hit`; frames "empty" and "reached"), the walls `box`, BoxMc
-// holding the piece ObjectMc (child `hit`), and the arrows r1..r4 (frames "active", "finished").
+// The maze: its floor, and BoxMc holding the goal HitMc (child `hit`; frames "empty" and
+// "reached"), the walls `box`, the piece ObjectMc (child `hit`) and the arrows r1..r4 (frames
+// "active", "finished").
 void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first = 1, int last = 0);
 // Centre of cell (col, row) from 0, in the inner clip's coordinates; the cells of S and G.
 Point mazeCell(const MazeArt& look, int col, int row);

@@ -16,7 +16,10 @@ void closeupBackdrop(SymbolBuilder& b, int first, int last) {
     for (double x = 110; x < 640; x += 170) p.poly({{x, 20}, {x + 22, 20}, {x - 38, 460}, {x - 60, 460}}, solid(0x2A4A30, 0.07));
     p.rect({24, 150, 632, 12}, solid(0x2A4A30, 0.05));
     glowSpot(b, {340, 200}, 300, 0xFFFFF0, 0.25, first, last);
+    scorePlaque(p);
 }
+
+void scorePlaque(Pen& p) { p.rrect({292, 2, 256, 40}, 14, solid(0x1E3A2A, 0.85), solid(col::iron), 2); }
 
 void benchTop(Pen& p, double y) {
     p.rect({20, y, 640, 452 - y + 8}, vertical(y, 460, col::wood, col::woodDark));
@@ -73,6 +76,7 @@ void roomShell(Pen& p) {
             p.poly({{xAt(c, y0), y0}, {xAt(c + 1, y0), y0}, {xAt(c + 1, y1), y1}, {xAt(c, y1), y1}}, solid(col::tileDark));
         }
     p.rect({0, 396, 800, 6}, solid(0x6A6458));
+    scorePlaque(p);
 }
 
 void leafShape(Pen& p, Point base, Point tip, double w, uint32_t colour) {

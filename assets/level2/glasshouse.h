@@ -63,6 +63,8 @@ inline Rect around(Point c, double w, double h) { return {c.x - w / 2, c.y - h /
 // The close-up's ground on frames first..last: the whole 680 x 480 room area covered, a pale
 // green card framed in white iron with the shadow of the glazing bars across it.
 void closeupBackdrop(SymbolBuilder& b, int first = 1, int last = 0);
+// The dark plaque the HUD's score and countdown stand on, so they read on the pale glass.
+void scorePlaque(Pen& p);
 // A potting bench top across the lower close-up, for props that stand on something.
 void benchTop(Pen& p, double y);
 // The caption line across the top of a close-up (capitals centred on y 92).

@@ -1,6 +1,7 @@
 #include "packages/levels.h"
 
 #include "packages/Level1.h"
+#include "packages/Level2.h"
 
 namespace vm {
 
@@ -14,6 +15,7 @@ std::unique_ptr<LevelEngine> make(Runtime& rt, Clip levelClip) {
 const std::vector<LevelEntry>& levelRegistry() {
     static const std::vector<LevelEntry> levels = {
         {1, "Level1Clip", &level1Data, &make<Level1>},
+        {2, "Level2Clip", &level2Data, &make<Level2>},
     };
     return levels;
 }

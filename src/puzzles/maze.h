@@ -43,7 +43,7 @@ public:
     Clip piece() const { return piece_; }
     Clip walls() const { return box_; }
     Clip goal() const { return goal_; }
-    Clip arrow(int k) const { return inner_.child("r" + std::to_string(k)); }
+    Clip arrow(int k) const { return inner_.find("BoxMc").child("r" + std::to_string(k)); }
 
     Clip Z_mc;     // the touched piece
     Clip Z_rclip;  // the arrow held

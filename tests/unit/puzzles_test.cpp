@@ -633,7 +633,7 @@ struct MazeWorld : World {
         open();
     }
     Clip piece() { return inner().find("ObjectMc"); }
-    Clip arrow(int k) { return inner().child("r" + std::to_string(k)); }
+    Clip arrow(int k) { return inner().find("BoxMc").child("r" + std::to_string(k)); }
     bool stepping() { return rt.stage().hasEnterFrame(inner(), "moves_7"); }
     Point at() { return {piece().x(), piece().y()}; }
     void select() {
