@@ -71,7 +71,7 @@ void potStandSpot(Pen& p, int state) { potStand(p, {250, 130, 170, 180}, state =
 
 void innerPotStand(Library& lib) {
     SubViewScene s;
-    s.zoom = 13, s.offer = 10, s.offerAt = {340, 400}, s.offerScale = 1.3;
+    s.zoom = 13, s.offer = 10, s.offerAt = {440, 398}, s.offerScale = 1.3;
     s.click = {150, 110, 380, 320};
     s.closed = "A stand of twelve little pots";
     s.puzzle = "Tap the pots in the right order";
@@ -147,7 +147,7 @@ void seedDrawerSpot(Pen& p, int state) { seedDrawer(p, {466, 268, 120, 126}, sta
 
 void innerSeedDrawer(Library& lib) {
     SubViewScene s;
-    s.zoom = 15, s.offer = 8, s.offerAt = {340, 380}, s.offerScale = 1.6;
+    s.zoom = 15, s.offer = 8, s.offerAt = {440, 388}, s.offerScale = 1.5;
     s.click = {180, 110, 320, 330};
     s.closed = "A seed cabinet; three flower drums on top";
     s.puzzle = "Turn the flower drums";
