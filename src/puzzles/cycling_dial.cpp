@@ -55,7 +55,7 @@ void CyclingDial::openedAtFinish() {
 }
 
 std::optional<std::string> CyclingDial::field(std::string_view name) const {
-    if (puzzle::names(name, "Z_FIN_ARR", row_.zoom)) return puzzle::listText(Z_FIN_ARR);
+    if (puzzle::names(name, "Z_#_FIN_ARR", row_.zoom)) return puzzle::listText(Z_FIN_ARR);
     return std::nullopt;
 }
 

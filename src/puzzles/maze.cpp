@@ -21,8 +21,7 @@ void Maze::arm(Clip inner) {
     box_ = inner_.find("box");
     goal_ = inner_.find("HitMc");
     goalHit_ = goal_.child("hit");
-    Z_mc = Z_rclip = Clip();
-    Z_pres = false;
+    Z_mc = Z_rclip = Clip();  // Z_pres stays: once the piece has been selected it is never cleared
     goal_.gotoAndStop(1);
     for (int k = 1; k <= 4; ++k) arrow(k).gotoAndStop(1);
     after(row_.armDelayMs, [this] { Z_CLIP_MoveFun(); });
@@ -132,12 +131,12 @@ void Maze::checksfun() {
 std::optional<std::string> Maze::field(std::string_view name) const {
     using namespace puzzle;
     const int n = row_.zoom;
-    if (names(name, "Z_mc", n)) return clipText(Z_mc);
-    if (names(name, "Z_rclip", n)) return clipText(Z_rclip);
-    if (names(name, "Z_pres", n)) return flagText(Z_pres);
-    if (names(name, "Z_cx", n)) return numText(Z_cx);
-    if (names(name, "Z_cy", n)) return numText(Z_cy);
-    if (names(name, "Z_glow", n)) return glowText(Z_glow);
+    if (names(name, "Z_#_mc", n)) return clipText(Z_mc);
+    if (names(name, "Z_#_rclip", n)) return clipText(Z_rclip);
+    if (names(name, "Z_#_pres", n)) return flagText(Z_pres);
+    if (names(name, "Z_#_cx", n)) return numText(Z_cx);
+    if (names(name, "Z_#_cy", n)) return numText(Z_cy);
+    if (names(name, "Z_#_glow", n)) return glowText(Z_glow);
     return std::nullopt;
 }
 

@@ -23,6 +23,7 @@ void NeighbourSwap::MoveFunZ(Clip inner) {
     inner_ = inner;
     inner_.gotoAndStop(row_.armLabel);
     clearSelection();
+    PuzzclipZ = Clip();
     PuzzcorrectCountZ = 0;
     PuzzGlowCountZ = 0;
     for (int i = 1; i <= row_.tiles; ++i) {
@@ -119,18 +120,32 @@ void NeighbourSwap::checkFun_Z() {
     else after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });
 }
 
+namespace {
+// The fields' names, in the two spellings the levels use.
+struct SwapFieldNames {
+    const char *temp, *second, *clip, *correctCount, *glowCount, *glow, *frmArr, *nextArr, *ansArr;
+};
+constexpr SwapFieldNames kPuzzNames{"PuzztempZ_#",     "PuzzsecondclipZ_#", "PuzzclipZ_#",   "PuzzcorrectCountZ_#",
+                                    "PuzzGlowCountZ_#", "glowZ_#",          "PuzzfrmArrZ_#", "PuzznextArrZ_#",
+                                    "PuzzAnsArrZ_#"};
+constexpr SwapFieldNames kClipNames{"Z_#_CLIP_temp",      "Z_#_CLIP_secondclip", "Z_#_CLIP_clip",
+                                    "Z_#_CLIP_correctCount", "Z_#_CLIP_GlowCount", "glow",
+                                    "Z_#_CLIP_frmArr",    "Z_#_CLIP_nextArr",   "Z#_FIN_ARR"};
+}  // namespace
+
 std::optional<std::string> NeighbourSwap::field(std::string_view name) const {
     using namespace puzzle;
     const int n = row_.zoom;
-    if (names(name, "PuzztempZ", n)) return clipText(PuzztempZ);
-    if (names(name, "PuzzsecondclipZ", n)) return clipText(PuzzsecondclipZ);
-    if (names(name, "PuzzclipZ", n)) return clipText(PuzzclipZ);
-    if (names(name, "PuzzcorrectCountZ", n)) return std::to_string(PuzzcorrectCountZ);
-    if (names(name, "PuzzGlowCountZ", n)) return std::to_string(PuzzGlowCountZ);
-    if (names(name, "glowZ", n)) return glowText(glowZ);
-    if (names(name, "PuzzfrmArrZ", n)) return listText(PuzzfrmArrZ);
-    if (names(name, "PuzznextArrZ", n)) return listsText(PuzznextArrZ);
-    if (names(name, "PuzzAnsArrZ", n)) return listText(PuzzAnsArrZ);
+    const SwapFieldNames& f = row_.fieldNames == NeighbourSwapRow::FieldNames::Clip ? kClipNames : kPuzzNames;
+    if (names(name, f.temp, n)) return clipText(PuzztempZ);
+    if (names(name, f.second, n)) return clipText(PuzzsecondclipZ);
+    if (names(name, f.clip, n)) return clipText(PuzzclipZ);
+    if (names(name, f.correctCount, n)) return std::to_string(PuzzcorrectCountZ);
+    if (names(name, f.glowCount, n)) return std::to_string(PuzzGlowCountZ);
+    if (names(name, f.glow, n)) return glowText(glowZ);
+    if (names(name, f.frmArr, n)) return listText(PuzzfrmArrZ);
+    if (names(name, f.nextArr, n)) return listsText(PuzznextArrZ);
+    if (names(name, f.ansArr, n)) return listText(PuzzAnsArrZ);
     return std::nullopt;
 }
 

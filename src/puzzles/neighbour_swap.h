@@ -44,7 +44,9 @@ public:
     std::vector<int> PuzzAnsArrZ;                // answer frames
 
 private:
-    void clearSelection() { PuzztempZ = PuzzsecondclipZ = PuzzclipZ = Clip(); }
+    // The selection is dropped after a swap or a rejected tap; the tile of the last tap stays
+    // PuzzclipZ until the next arming.
+    void clearSelection() { PuzztempZ = PuzzsecondclipZ = Clip(); }
     void slide(Clip c, Point to);
 
     NeighbourSwapRow row_;

@@ -56,10 +56,10 @@ void OrderedClick::checkFun3() {
 std::optional<std::string> OrderedClick::field(std::string_view name) const {
     using namespace puzzle;
     const int n = row_.zoom;
-    if (names(name, "ORDER_ARR", n)) return listText(ORDER_ARR);
-    if (names(name, "CLICK_COUNT", n)) return std::to_string(CLICK_COUNT);
-    if (names(name, "ORDER_COUNT", n)) return std::to_string(ORDER_COUNT);
-    if (names(name, "ORDER_CLIP", n)) return clipText(ORDER_CLIP);
+    if (names(name, "Z#_ORDER_ARR", n)) return listText(ORDER_ARR);
+    if (names(name, "Z#_CLICK_COUNT", n)) return std::to_string(CLICK_COUNT);
+    if (names(name, "Z#_ORDER_COUNT", n)) return std::to_string(ORDER_COUNT);
+    if (names(name, "Z#_ORDER_CLIP", n)) return clipText(ORDER_CLIP);
     if (names(name, "glow", n)) return glowText(glow);
     return std::nullopt;
 }

@@ -69,11 +69,11 @@ void PressSequence::Z_RemGlowFun() {
 std::optional<std::string> PressSequence::field(std::string_view name) const {
     using namespace puzzle;
     const int n = row_.zoom;
-    if (names(name, "Z_Count", n)) return std::to_string(Z_Count);
-    if (names(name, "Z_CheckCount", n)) return std::to_string(Z_CheckCount);
-    if (names(name, "Z_Arr", n)) return listText(Z_Arr);
-    if (names(name, "Z_Frmglow", n)) return glowText(Z_Frmglow);
-    if (names(name, "Z_Ansglow", n)) return glowText(Z_Ansglow);
+    if (names(name, "Z_#_Count", n)) return std::to_string(Z_Count);
+    if (names(name, "Z_#_CheckCount", n)) return std::to_string(Z_CheckCount);
+    if (names(name, "Z_#_Arr", n)) return listText(Z_Arr);
+    if (names(name, "Z_#_Frmglow", n)) return glowText(Z_Frmglow);
+    if (names(name, "Z_#_Ansglow", n)) return glowText(Z_Ansglow);
     return std::nullopt;
 }
 

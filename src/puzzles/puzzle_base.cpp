@@ -7,16 +7,14 @@ namespace vm {
 
 namespace puzzle {
 
-std::string instanceName(std::string_view g, int zoom) {
-    const std::string n = std::to_string(zoom);
-    if (g.starts_with("Z_")) return "Z_" + n + "_" + std::string(g.substr(2));
-    if (g.ends_with('Z')) return std::string(g.substr(0, g.size() - 1)) + n;
-    return std::string(g) + "_" + n;
+std::string instanceName(std::string_view pattern, int zoom) {
+    std::string out(pattern);
+    if (size_t at = out.find('#'); at != std::string::npos) out.replace(at, 1, std::to_string(zoom));
+    return out;
 }
 
-bool names(std::string_view query, std::string_view g, int zoom) {
-    bool zoomed = g.starts_with("Z_") || g.ends_with('Z');
-    return query == instanceName(g, zoom) || (!zoomed && query == g);
+bool names(std::string_view query, std::string_view pattern, int zoom) {
+    return query == (pattern.find('#') == std::string_view::npos ? std::string(pattern) : instanceName(pattern, zoom));
 }
 
 std::string numText(double v) {

@@ -8,9 +8,10 @@
 // closed (its inner clip no longer displayed) or the puzzle was armed anew on another inner clip,
 // they do nothing, except that one which gives input back still does (an unlock is never lost).
 //
-// Per-instance field names: the puzzle of zoom view n answers its game names with n put in place
-// of the Z: "Z_Count" as "Z_4_Count", "PuzztempZ" as "Puzztemp4", "glowZ" as "glow4". Names
-// without a Z ("ORDER_COUNT", "glow") answer as "ORDER_COUNT_4" and, plainly, as "ORDER_COUNT".
+// Per-instance field names: each kind spells its fields as the game does, with '#' standing for
+// the zoom view's number: "Z_#_Count" answers as "Z_4_Count", "PuzztempZ_#" as "PuzztempZ_5",
+// "Z#_ORDER_COUNT" as "Z8_ORDER_COUNT". A name without '#' ("glow") is one field shared by the
+// level's instances of the kind, answered by the first of them.
 // Values: numbers as integers where whole ("2", "12.5"), lists as "1,1,2", lists of lists as
 // "2,4;1,3,5", clips by their instance name ("m3", "" for none), flags as "true"/"false" and glows
 // as "#00FF00 alpha 1 blur 30,30 strength 2 quality 2 inner" (" knockout" when knocked out).
@@ -26,8 +27,8 @@
 namespace vm {
 
 namespace puzzle {
-std::string instanceName(std::string_view gameName, int zoom);
-bool names(std::string_view query, std::string_view gameName, int zoom);
+std::string instanceName(std::string_view pattern, int zoom);
+bool names(std::string_view query, std::string_view pattern, int zoom);
 std::string numText(double v);
 std::string listText(const std::vector<int>& v);
 std::string listsText(const std::vector<std::vector<int>>& v);

@@ -73,6 +73,9 @@ struct NeighbourSwapRow {
     bool checkOnRejectedTap = false;  // a rejected second tap runs the check too, before the deselect
     bool finishAtOnce = false;        // solved: the inner clip plays on at once, with no timer
     bool leavesDownClip = false;      // the tiles lie on the close-up itself, not in a sub-view
+    // How the runner's field queries spell the puzzle's fields: Puzz, "PuzztempZ_5", "glowZ_5", ...;
+    // Clip, "Z_18_CLIP_temp", "Z18_FIN_ARR" (the answer) and the shared "glow".
+    enum class FieldNames { Puzz, Clip } fieldNames = FieldNames::Puzz;
 };
 
 struct MazeRow {

@@ -178,15 +178,17 @@ std::optional<uint32_t> glowColour(const Clip& c) {
 
 TEST(PuzzleFields, PerInstanceNames) {
     struct Case {
-        const char* game;
+        const char* pattern;
         const char* asked;
         bool answers;
     } cases[] = {
-        {"Z_Count", "Z_4_Count", true},     {"Z_Count", "Z_Count", false},        {"Z_Count", "Z_5_Count", false},
-        {"PuzztempZ", "Puzztemp4", true},   {"PuzztempZ", "PuzztempZ", false},    {"glowZ", "glow4", true},
-        {"ORDER_COUNT", "ORDER_COUNT_4", true}, {"ORDER_COUNT", "ORDER_COUNT", true}, {"glow", "glow4", false},
+        {"Z_#_Count", "Z_4_Count", true},         {"Z_#_Count", "Z_Count", false},
+        {"Z_#_Count", "Z_5_Count", false},        {"PuzztempZ_#", "PuzztempZ_4", true},
+        {"PuzztempZ_#", "Puzztemp4", false},      {"glowZ_#", "glowZ_4", true},
+        {"Z#_ORDER_COUNT", "Z4_ORDER_COUNT", true}, {"Z#_ORDER_COUNT", "ORDER_COUNT_4", false},
+        {"glow", "glow", true},                   {"glow", "glow4", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(puzzle::names(c.asked, c.game, 4), c.answers) << c.game << " " << c.asked;
+    for (const Case& c : cases) EXPECT_EQ(puzzle::names(c.asked, c.pattern, 4), c.answers) << c.pattern << " " << c.asked;
     EXPECT_EQ(puzzle::glowText(PressSequenceRow::kRight), "#00FF00 alpha 1 blur 30,30 strength 2 quality 2 inner");
 }
 
@@ -563,11 +565,11 @@ TEST(NeighbourSwap, ASwapSlidesBothTilesAndLeavesThemHomeWithExchangedPictures) 
     w.open();
     const Point home1{w.m(1).x(), w.m(1).y()}, home2{w.m(2).x(), w.m(2).y()};
     w.tap(w.m(1));
-    EXPECT_EQ(tiles.field("Puzztemp3"), "m1");
-    EXPECT_EQ(tiles.field("PuzzGlowCount3"), "1");
+    EXPECT_EQ(tiles.field("PuzztempZ_3"), "m1");
+    EXPECT_EQ(tiles.field("PuzzGlowCountZ_3"), "1");
     EXPECT_EQ(glowColour(w.m(1)), 0x31EF00u);
     w.tap(w.m(2));
-    EXPECT_EQ(tiles.field("Puzzsecondclip3"), "m2");
+    EXPECT_EQ(tiles.field("PuzzsecondclipZ_3"), "m2");
     EXPECT_TRUE(w.locked());
     w.frames(6);  // halfway: each on its way to the other's place
     EXPECT_GT(w.m(1).x(), home1.x + 20);
@@ -580,9 +582,30 @@ TEST(NeighbourSwap, ASwapSlidesBothTilesAndLeavesThemHomeWithExchangedPictures) 
     EXPECT_EQ(w.m(1).currentFrame(), 6);
     EXPECT_EQ(w.m(2).currentFrame(), 5);
     EXPECT_FALSE(w.m(1).glow() || w.m(2).glow());
-    EXPECT_EQ(tiles.field("Puzztemp3"), "");
-    EXPECT_EQ(tiles.field("PuzzcorrectCount3"), "0");
+    EXPECT_EQ(tiles.field("PuzztempZ_3"), "");
+    EXPECT_EQ(tiles.field("PuzzcorrectCountZ_3"), "0");
+    EXPECT_EQ(tiles.field("PuzzclipZ_3"), "m2") << "the tile of the current tap, until the next arming";
     EXPECT_FALSE(w.locked());
+    w.close();
+    w.open();
+    EXPECT_EQ(tiles.field("PuzzclipZ_3"), "");
+}
+
+// Level 3 spells the same fields after its zoom clip, with the answer as Z<n>_FIN_ARR.
+TEST(NeighbourSwap, TheClipSpellingOfItsFields) {
+    World w(kSwap);
+    NeighbourSwapRow row = swapRow();
+    row.fieldNames = NeighbourSwapRow::FieldNames::Clip;
+    NeighbourSwap tiles(w, row);
+    w.arms(tiles, "a1", 12, "a2");
+    w.open();
+    w.tap(w.m(1));
+    EXPECT_EQ(tiles.field("Z_3_CLIP_temp"), "m1");
+    EXPECT_EQ(tiles.field("Z_3_CLIP_clip"), "m1");
+    EXPECT_EQ(tiles.field("Z_3_CLIP_GlowCount"), "1");
+    EXPECT_EQ(tiles.field("Z3_FIN_ARR"), "1,2,3,4,5,6");
+    EXPECT_EQ(tiles.field("glow"), puzzle::glowText(row.glow));
+    EXPECT_EQ(tiles.field("PuzztempZ_3"), std::nullopt);
 }
 
 TEST(NeighbourSwap, ASecondTapOnNoNeighbourDropsTheSelectionAfter50ms) {
@@ -600,20 +623,21 @@ TEST(NeighbourSwap, ASecondTapOnNoNeighbourDropsTheSelectionAfter50ms) {
         w.tap(w.m(c.first));
         w.tap(w.m(c.second));
         EXPECT_TRUE(w.locked());
-        EXPECT_EQ(tiles.field("PuzzGlowCount3"), "2");
+        EXPECT_EQ(tiles.field("PuzzGlowCountZ_3"), "2");
         EXPECT_TRUE(w.m(c.first).glow().has_value());
         w.frames(1);  // 33 ms
         EXPECT_TRUE(w.locked());
         w.frames(1);  // 67 ms: the first frame past 50 ms
         EXPECT_FALSE(w.locked());
         EXPECT_FALSE(w.m(c.first).glow() || w.m(c.second).glow());
-        EXPECT_EQ(tiles.field("Puzztemp3"), "");
-        EXPECT_EQ(tiles.field("Puzzsecondclip3"), "");
+        EXPECT_EQ(tiles.field("PuzztempZ_3"), "");
+        EXPECT_EQ(tiles.field("PuzzsecondclipZ_3"), "");
+        EXPECT_EQ(tiles.field("PuzzclipZ_3"), "m" + std::to_string(c.second)) << "the tile of the last tap stays";
         EXPECT_EQ(w.m(c.second).x(), x);
         // The next tap starts a new selection.
         w.tap(w.m(c.second));
-        EXPECT_EQ(tiles.field("Puzztemp3"), "m" + std::to_string(c.second));
-        EXPECT_EQ(tiles.field("PuzzGlowCount3"), "1");
+        EXPECT_EQ(tiles.field("PuzztempZ_3"), "m" + std::to_string(c.second));
+        EXPECT_EQ(tiles.field("PuzzGlowCountZ_3"), "1");
     }
 }
 
@@ -660,6 +684,16 @@ TEST(Maze, ArrowsDoNothingBeforeThePieceIsSelected) {
     w.frames(10);
     EXPECT_EQ(w.at(), start);
     EXPECT_EQ(w.maze.field("Z_7_pres"), "false");
+}
+
+// Once the piece has been selected, Z_<n>_pres stays true, also when the sub-view is armed again.
+TEST(Maze, ASelectionIsNeverForgotten) {
+    MazeWorld w;
+    w.select();
+    EXPECT_EQ(w.maze.field("Z_7_pres"), "true");
+    w.close();
+    w.open();
+    EXPECT_EQ(w.maze.field("Z_7_pres"), "true");
 }
 
 TEST(Maze, AStepIntoAWallIsUndoneAndSteppingStops) {
@@ -782,7 +816,7 @@ TEST(OrderedClick, OpensOnlyOnTheOrderWithTheFlagSetUntilRearmed) {
                 EXPECT_TRUE(w.locked());
                 EXPECT_EQ(w.c(b).currentFrame(), 2);
                 EXPECT_EQ(glowColour(w.c(b)), 0x00FF00u);
-                EXPECT_EQ(order.field("ORDER_CLIP"), "c" + std::to_string(b));
+                EXPECT_EQ(order.field("Z9_ORDER_CLIP"), "c" + std::to_string(b));
                 w.frames(8);
                 EXPECT_FALSE(w.finished());
                 w.frames(1);  // 300 ms after the press
@@ -793,7 +827,7 @@ TEST(OrderedClick, OpensOnlyOnTheOrderWithTheFlagSetUntilRearmed) {
         };
         play(c.taps);
         EXPECT_EQ(w.finished(), c.opens);
-        EXPECT_EQ(order.field("CLICK_COUNT_9"), std::to_string(c.taps.size()));
+        EXPECT_EQ(order.field("Z9_CLICK_COUNT"), std::to_string(c.taps.size()));
         if (c.opens) {
             EXPECT_FALSE(w.c(1).handCursor());
             EXPECT_FALSE(w.c(1).hasListener(PointerType::Tap, "ORDER_CLICK_9"));
@@ -805,7 +839,7 @@ TEST(OrderedClick, OpensOnlyOnTheOrderWithTheFlagSetUntilRearmed) {
         w.hits.insert(2);
         w.close();
         w.open();
-        EXPECT_EQ(order.field("ORDER_COUNT"), "0");
+        EXPECT_EQ(order.field("Z9_ORDER_COUNT"), "0");
         play({4, 2, 1, 3});
         EXPECT_TRUE(w.finished());
     }
