@@ -2,6 +2,7 @@
 
 #include "packages/Level1.h"
 #include "packages/Level2.h"
+#include "packages/Level3.h"
 
 namespace vm {
 
@@ -16,6 +17,7 @@ const std::vector<LevelEntry>& levelRegistry() {
     static const std::vector<LevelEntry> levels = {
         {1, "Level1Clip", &level1Data, &make<Level1>},
         {2, "Level2Clip", &level2Data, &make<Level2>},
+        {3, "Level3Clip", &level3Data, &make<Level3>},
     };
     return levels;
 }
