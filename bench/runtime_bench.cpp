@@ -1,4 +1,4 @@
-// Stepping the runtime: a tree of 2,000 clips with 200 playing timelines and 50 live timers.
+// Stepping the runtime: trees of 2,000 and 32,000 clips with 200 playing timelines and 50 live timers.
 // Reports the time per display frame and the heap allocations per frame in the steady state.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,8 @@
 
 namespace {
 
-vm::Library makeLibrary() {
+// groups: clips of ten still leaves each, beside the 200 playing timelines.
+vm::Library makeLibrary(int groups) {
     using namespace vm;
     Library lib;
     SymbolBuilder(lib, "Leaf", 1).shape(Shape::rect({0, 0, 8, 8}, Paint::solid(0x336699)));
@@ -33,13 +34,14 @@ vm::Library makeLibrary() {
     {
         SymbolBuilder b(lib, "Root", 1);
         for (int i = 0; i < 200; ++i) b.place("anim" + std::to_string(i), "Anim").at(i % 20 * 40, i / 20 * 40);
-        for (int i = 0; i < 140; ++i) b.place("group" + std::to_string(i), "Group").at(0, 400);
+        for (int i = 0; i < groups; ++i) b.place("group" + std::to_string(i), "Group").at(0, 400);
     }
     return lib;
 }
 
 void BM_StepRuntime(benchmark::State& state) {
-    vm::Library lib = makeLibrary();
+    const int groups = int(state.range(0));
+    vm::Library lib = makeLibrary(groups);
     vm::Runtime rt(lib, vm::Services{});
     vm::Clip root = rt.stage().setRoot(*lib.symbol("Root"));
     long counter = 0;
@@ -60,13 +62,14 @@ void BM_StepRuntime(benchmark::State& state) {
     }
     double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     long allocations = gAllocations.load() - before;
-    state.counters["clips"] = double(root.numChildren() + 200 * 2 + 140 * 10 + 1);
+    state.counters["clips"] = double(root.numChildren() + 200 * 2 + groups * 10 + 1);
     state.counters["us_per_frame"] = us / double(frames);
     state.counters["allocs_per_frame"] = double(allocations) / double(frames);
     state.SetItemsProcessed(frames);
     benchmark::DoNotOptimize(counter);
 }
-BENCHMARK(BM_StepRuntime)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 2,141 clips, and 32,006: the frame's cost follows the 200 that play, not the whole tree.
+BENCHMARK(BM_StepRuntime)->Arg(140)->Arg(2855)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -166,5 +166,99 @@ TEST(Dispatch, DeferredWorkRunsAfterTheCallbackInOrder) {
     EXPECT_EQ(w.log, (Strings{"callback", "first", "second", "nested"}));
 }
 
+
+// The clip phase visits only the clips that may be playing, yet exactly as a walk of the whole tree
+// would: parents before children in display order, as the tree stood when the phase began.
+struct PhaseWorld {
+    Library lib;
+    std::unique_ptr<Runtime> rt;
+    Clip root;
+    std::vector<std::string> log;
+
+    PhaseWorld() {
+        SymbolBuilder(lib, "Anim", 3).shape(Shape::rect({0, 0, 4, 4}, Paint::solid(0x000000)));
+        {
+            SymbolBuilder b(lib, "Group", 3);
+            b.place("inner", "Anim");
+        }
+        {
+            SymbolBuilder b(lib, "Root", 1);
+            b.place("a", "Group");
+            b.place("b", "Anim");
+            b.place("c", "Anim");
+            for (int i = 0; i < 50; ++i) b.place("still" + std::to_string(i), "Anim");  // never played
+        }
+        rt = std::make_unique<Runtime>(lib, Services{});
+        root = rt->stage().setRoot(*lib.symbol("Root"));
+        for (int i = 0; i < 50; ++i) root.child("still" + std::to_string(i)).stop();
+        for (const char* name : {"a", "a/inner", "b", "c"}) {
+            Clip c = clip(name);
+            for (int f = 1; f <= 3; ++f) c.setFrameHandler(f, [this, name, f] { log.push_back(name + std::to_string(f)); });
+        }
+    }
+    Clip clip(const std::string& path) {
+        return path == "a/inner" ? root.child("a").child("inner") : root.child(path);
+    }
+    std::vector<std::string> frame() {
+        log.clear();
+        rt->step();
+        return log;
+    }
+};
+
+TEST(ClipPhase, ParentsBeforeChildrenInDisplayOrder) {
+    PhaseWorld w;
+    EXPECT_EQ(w.frame(), (Strings{"a2", "a/inner2", "b2", "c2"}));
+    w.root.raiseToTop(w.clip("a"));
+    EXPECT_EQ(w.frame(), (Strings{"b3", "c3", "a3", "a/inner3"}));
+    w.clip("b").stop();
+    EXPECT_EQ(w.frame(), (Strings{"c1", "a1", "a/inner1"}));
+}
+
+TEST(ClipPhase, AClipStartedByAnEarlierOneAdvancesInTheSamePhase) {
+    PhaseWorld w;
+    w.clip("c").stop();
+    w.clip("a/inner").stop();
+    // b's handler starts c (further on: it advances now) and inner (passed: next frame).
+    w.clip("b").setFrameHandler(2, [&] {
+        w.log.push_back("b2");
+        w.clip("c").play();
+        w.clip("a/inner").play();
+    });
+    EXPECT_EQ(w.frame(), (Strings{"a2", "b2", "c2"}));
+    EXPECT_EQ(w.frame(), (Strings{"a3", "a/inner2", "b3", "c3"}));
+}
+
+TEST(ClipPhase, StoppedMovedOrStartedAgainDuringThePhase) {
+    PhaseWorld w;
+    // b's handler stops c and raises a above everything: c does not advance, and the phase keeps
+    // the order it began with.
+    w.clip("b").setFrameHandler(2, [&] {
+        w.log.push_back("b2");
+        w.clip("c").stop();
+        w.root.raiseToTop(w.clip("a"));
+    });
+    EXPECT_EQ(w.frame(), (Strings{"a2", "a/inner2", "b2"}));
+    EXPECT_EQ(w.frame(), (Strings{"b3", "a3", "a/inner3"}));
+    // b's handler starts c again (further on: it advances now) and stops a, which does not.
+    w.clip("b").setFrameHandler(1, [&] {
+        w.log.push_back("b1");
+        w.clip("c").gotoAndPlay(1);  // c stands on 1 already: no arrival
+        w.clip("a").gotoAndStop(2);
+    });
+    EXPECT_EQ(w.frame(), (Strings{"b1", "a2", "c2", "a/inner1"}));
+}
+
+TEST(ClipPhase, AClipMadeDuringAFrameFirstAdvancesOnTheNext) {
+    World w;
+    w.box.gotoAndPlay(3);
+    w.rt.step();  // box arrives on 4, where kid begins
+    Clip kid = w.box.child("kid");
+    EXPECT_EQ(kid.currentFrame(), 1);
+    w.rt.step();
+    EXPECT_EQ(kid.currentFrame(), 2);
+    EXPECT_EQ(w.box.currentFrame(), 5);
+}
+
 }  // namespace
 }  // namespace vm::test

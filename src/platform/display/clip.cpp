@@ -100,6 +100,7 @@ void Clip::setChildIndex(const Clip& child, int index) {
     auto c = n->children[size_t(from)];
     n->children.erase(n->children.begin() + from);
     n->children.insert(n->children.begin() + to, std::move(c));
+    n->stage->treeChanged();
 }
 
 void Clip::raiseToTop(const Clip& child) { setChildIndex(child, numChildren() - 1); }
@@ -173,6 +174,7 @@ int Clip::frameOf(std::string_view label) const {
 // no arrival and runs nothing.
 static void moveTo(const std::shared_ptr<Node>& n, int frame, bool play) {
     n->playing = play;
+    n->stage->playingChanged(*n);
     frame = std::clamp(frame, 1, n->totalFrames());
     if (frame == n->frame) return;
     n->stage->dispatch().run([&] { n->stage->arrive(*n, frame); });
@@ -191,7 +193,10 @@ void Clip::gotoAndPlay(std::string_view label) {
     if (int f = frameOf(label)) gotoAndPlay(f);
 }
 void Clip::play() {
-    if (auto n = node()) n->playing = true;
+    if (auto n = node()) {
+        n->playing = true;
+        n->stage->playingChanged(*n);
+    }
 }
 void Clip::stop() {
     if (auto n = node()) n->playing = false;

@@ -47,6 +47,9 @@ struct Node : std::enable_shared_from_this<Node> {
     int frame = 1;
     bool playing = true;
     uint64_t arrivals = 0;   // counts frame changes; a deferred handler checks it did not move
+    bool listed = false;     // in the stage's list of clips that may be playing
+    uint32_t order = 0;      // place in display order (pre-order) when the stage last numbered the tree
+    uint64_t orderEpoch = 0; // which numbering `order` belongs to
     uint64_t bornStep = 0;   // the display frame it was created in
     int queuedFrame = 0;     // a handler attached to the frame shown waits to run
     std::vector<FrameHandler> handlers;

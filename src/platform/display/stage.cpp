@@ -55,6 +55,7 @@ std::shared_ptr<Node> Stage::instantiate(const Symbol* symbol, const Placement* 
     n->symbol = symbol;
     n->placement = placement;
     n->bornStep = step_;
+    treeChanged();
     if (placement) {
         n->name = placement->name;
         n->visible = placement->visible;
@@ -70,6 +71,7 @@ std::shared_ptr<Node> Stage::instantiate(const Symbol* symbol, const Placement* 
     if (symbol) {
         n->playing = symbol->playsAtStart;
         n->slots.assign(symbol->placements.size(), nullptr);
+        playingChanged(*n);
         syncChildren(*n);
     }
     return n;
@@ -117,6 +119,7 @@ static void release(Node& n) {
 void Stage::detach(std::shared_ptr<Node> n) {
     if (!n || !n->attached) return;
     release(*n);
+    treeChanged();
     if (Node* p = n->parent) {
         if (n->placementIndex >= 0 && size_t(n->placementIndex) < p->slots.size() &&
             p->slots[size_t(n->placementIndex)] == n.get())
@@ -127,7 +130,25 @@ void Stage::detach(std::shared_ptr<Node> n) {
     graveyard_.push_back(std::move(n));
 }
 
-void Stage::collect() { graveyard_.clear(); }
+void Stage::collect() {
+    if (graveyard_.empty()) return;
+    // Removed clips leave the list before they may be freed.
+    std::erase_if(playing_, [](Node* n) { return !n->attached ? (n->listed = false, true) : false; });
+    graveyard_.clear();
+}
+
+void Stage::playingChanged(Node& n) {
+    if (n.listed || !n.attached || !n.playing || !n.symbol || n.symbol->frames <= 1) return;
+    n.listed = true;
+    playing_.push_back(&n);
+    // Started during the clip phase by a clip before it in display order: it is visited in this
+    // phase too, as the tree stood when the phase began (a clip made since is not, nor one the
+    // phase has passed).
+    if (inPhase_ && n.orderEpoch == epoch_ && n.order > phaseAt_) {
+        started_.push_back(&n);
+        std::push_heap(started_.begin(), started_.end(), [](Node* a, Node* b) { return a->order > b->order; });
+    }
+}
 
 void Stage::arrive(Node& n, int frame) {
     n.frame = frame;
@@ -170,25 +191,54 @@ void Stage::advance(Node& n) {
     dispatch_.run([&] { arrive(n, next); });
 }
 
-void Stage::advanceClips() {
-    // Snapshot the tree in pre-order (parents before children, bottom to top), so that what the
-    // handlers change while clips advance cannot upset the walk.
-    walk_.clear();
+// Numbers every clip in display order: pre-order, parents before children, bottom to top.
+void Stage::numberTree() {
+    ++epoch_;
+    uint32_t next = 0;
     stack_.clear();
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
         if (*it) stack_.push_back(it->get());
     while (!stack_.empty()) {
         Node* n = stack_.back();
         stack_.pop_back();
-        walk_.push_back(n);
+        n->order = next++;
+        n->orderEpoch = epoch_;
         for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) stack_.push_back(it->get());
     }
-    for (Node* n : walk_) {
+    numberedVersion_ = treeVersion_;
+}
+
+void Stage::advanceClips() {
+    if (numberedVersion_ != treeVersion_) numberTree();
+    // The listed clips still playing, in display order; the others leave the list.
+    walk_.clear();
+    std::erase_if(playing_, [&](Node* n) {
+        if (!n->attached || !n->playing) return n->listed = false, true;
+        walk_.push_back(n);
+        return false;
+    });
+    std::sort(walk_.begin(), walk_.end(), [](Node* a, Node* b) { return a->order < b->order; });
+    started_.clear();
+    inPhase_ = true;
+    auto later = [](Node* a, Node* b) { return a->order > b->order; };
+    for (size_t i = 0;;) {
+        Node* n;
+        if (!started_.empty() && (i == walk_.size() || started_.front()->order < walk_[i]->order)) {
+            std::pop_heap(started_.begin(), started_.end(), later);
+            n = started_.back();
+            started_.pop_back();
+        } else if (i < walk_.size()) {
+            n = walk_[i++];
+        } else {
+            break;
+        }
+        phaseAt_ = n->order;
         // Removed meanwhile, created this frame, stopped, or a single frame: nothing to do. The
         // graveyard keeps removed nodes alive until the frame ends, so the pointers stay valid.
         if (!n->attached || !n->playing || !n->symbol || n->symbol->frames <= 1 || n->bornStep >= step_) continue;
         advance(*n);
     }
+    inPhase_ = false;
 }
 
 void Stage::addEnterFrame(const Clip& clip, std::string key, std::function<void()> fn, LifeToken owner) {

@@ -68,17 +68,31 @@ public:
     void arrive(Node& n, int frame);
     void detach(std::shared_ptr<Node> n);
     void queueAttachedHandler(Node& n, int frame);
+    // The order of clips in the tree changed (a child added, removed or moved).
+    void treeChanged() { ++treeVersion_; }
+    // The clip may have started playing.
+    void playingChanged(Node& n);
 
 private:
     std::shared_ptr<Node> makeLayer(const Symbol& symbol);
     void advance(Node& n);
+    void numberTree();
 
     Dispatch dispatch_;
     uint64_t step_ = 0;
     std::vector<std::shared_ptr<Node>> layers_;  // [0] is the root
     std::vector<std::shared_ptr<Node>> graveyard_;
-    std::vector<Node*> walk_;   // reused snapshot of the tree for the clip phase
-    std::vector<Node*> stack_;  // reused by the walk
+    // The clip phase visits only clips that may be playing: every clip that starts playing is
+    // listed (and leaves the list once found stopped or removed). The phase visits them in the
+    // display order the tree had when the phase began, which the tree's numbering gives (made
+    // again only after the tree's order changed).
+    std::vector<Node*> playing_;
+    std::vector<Node*> walk_;      // this phase's visits, in display order
+    std::vector<Node*> started_;   // clips started during the phase further on in the order (a heap)
+    std::vector<Node*> stack_;     // reused by the numbering
+    uint64_t treeVersion_ = 1, numberedVersion_ = 0, epoch_ = 0;
+    bool inPhase_ = false;
+    uint32_t phaseAt_ = 0;  // the place in display order the phase has reached
 
     struct EnterFrame {
         std::weak_ptr<Node> clip;
