@@ -29,6 +29,10 @@ colours=$(convert "$work/shot.png" -format %k info:)
 [ "$colours" -gt 2 ] || { echo "FAIL: the window shows $colours colour(s)"; exit 1; }
 echo "ok: the window shows a frame ($colours colours)"
 
+# The CPU-drawn frame is shown through the window's own surface: no GL library is loaded for it.
+if grep -q -E 'libGL|libEGL|swrast|dri\.so' "/proc/$app/maps"; then echo "FAIL: a GL library was loaded"; exit 1; fi
+echo "ok: no GL library loaded"
+
 # The fixture's button sits at 40,40 to 160,80 on the 800 by 480 stage.
 xdotool mousemove --window "$wid" 100 60 click 1
 for _ in $(seq 30); do grep -q '^tapped$' "$work/app.log" && break; sleep 0.1; done

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <memory>
 
 #include "platform/backends/sdl/sdl_sound.h"
@@ -56,13 +58,13 @@ public:
                                                 app_, &rt->stage()});
         rt_->services().ads = ads_.get();
         game_ = factory(*rt_);
+        // Large windows are drawn on up to four threads.
+        renderer2d_.setThreads(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
     }
     ~Desktop() {
         game_.reset();
         ads_.reset();
         rt_.reset();
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         if (hand_) SDL_FreeCursor(hand_);
         if (arrow_) SDL_FreeCursor(arrow_);
@@ -72,9 +74,9 @@ public:
         window_ = SDL_CreateWindow("Vellmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
                                    opt_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return fail("window");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) return fail("renderer");
+        // The frame is drawn by the CPU and shown through the window's own surface: no renderer,
+        // so no GL stack is loaded for a picture that is already made.
+        if (!SDL_GetWindowSurface(window_)) return fail("window surface");
         hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         SDL_DisableScreenSaver();
@@ -85,8 +87,13 @@ public:
         Uint64 start = SDL_GetTicks64();
         Uint64 lastPoll = start;
         uint64_t frames = 0;
+        present();  // the first frame at once, before the first display frame is due
         while (!app_.exitRequested() && !quit_) {
+            // Sleep until the next display frame is due, or until an event comes.
             SDL_Event e;
+            const Uint64 due = start + Uint64((rt_->clock().nextFrameUs() + 999) / 1000);
+            const Uint64 before = SDL_GetTicks64();
+            if (due > before && SDL_WaitEventTimeout(&e, int(std::min<Uint64>(due - before, 1000)))) handle(e);
             while (SDL_PollEvent(&e)) handle(e);
             Uint64 now = SDL_GetTicks64();
             if (now - lastPoll >= 1000) {
@@ -103,8 +110,7 @@ public:
                 if (opt_.maxFrames && int(frames) >= opt_.maxFrames) quit_ = true;
             }
             if (ran == 4) start = now - Uint64(rt_->clock().nowUs() / 1000);  // drop the backlog
-            if (ran) present();
-            else SDL_Delay(2);
+            if (ran || exposed_) present();
         }
         return 0;
     }
@@ -182,6 +188,11 @@ private:
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
                         setFront(true);
+                        exposed_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        exposed_ = true;  // the window's picture is lost: show it all again
                         break;
                     default:
                         break;
@@ -192,24 +203,28 @@ private:
         }
     }
 
+    // Draws what changed since the last frame and shows those rows; an unchanged frame is
+    // neither drawn nor shown.
     void present() {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (w <= 0 || h <= 0) return;
-        if (w != texW_ || h != texH_) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-            texW_ = w, texH_ = h;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after a resize
+        if (!surface || surface->w <= 0 || surface->h <= 0) return;
+        if (surface->w != frame_.width() || surface->h != frame_.height()) frame_.resize(surface->w, surface->h);
+        IRect rows = renderer2d_.renderChanges(rt_->stage(), frame_);
+        if (exposed_) rows = frame_.rect(), exposed_ = false;
+        if (!rows.empty()) {
+            if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+            auto* pixels = static_cast<uint8_t*>(surface->pixels) + size_t(rows.y0) * size_t(surface->pitch);
+            SDL_ConvertPixels(rows.width(), rows.height(), SDL_PIXELFORMAT_ABGR8888, frame_.at(0, rows.y0),
+                              frame_.width() * 4, surface->format->format, pixels, surface->pitch);
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+            const SDL_Rect r{rows.x0, rows.y0, rows.width(), rows.height()};
+            SDL_UpdateWindowSurfaceRects(window_, &r, 1);
         }
-        if (!texture_) return;
-        frame_.resize(w, h);
-        renderer_2d_.render(rt_->stage(), frame_);
-        SDL_UpdateTexture(texture_, nullptr, frame_.bytes().data(), w * 4);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        Point p = rt_->stage().pointer();
-        SDL_SetCursor(rt_->stage().handCursorAt(p) ? hand_ : arrow_);
+        const bool hand = rt_->stage().handCursorAt(rt_->stage().pointer());
+        if (hand != handShown_) {
+            SDL_SetCursor(hand ? hand_ : arrow_);
+            handShown_ = hand;
+        }
         if (front_ && app_.keepingAwake()) SDL_DisableScreenSaver();
     }
 
@@ -226,15 +241,14 @@ private:
     std::unique_ptr<Game> game_;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
-    int texW_ = 0, texH_ = 0;
     Image frame_;
-    SceneRenderer renderer_2d_;
+    SceneRenderer renderer2d_;
     bool front_ = true;
     bool quit_ = false;
+    bool exposed_ = false;    // the window needs the whole picture again
+    bool handShown_ = false;  // the cursor shown is the hand
 };
 
 }  // namespace
@@ -248,6 +262,8 @@ int runDesktop(const Library& library, const GameFactory& factory, const Desktop
         }
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The window's surface is plain memory the frame is copied into, never a texture of a renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int status = 1;
     {
         Desktop d(library, factory, options);
