@@ -48,6 +48,26 @@ TEST(SimTokenize, WordsQuotesAndComments) {
     }
 }
 
+TEST(SimParse, AMadeCommandReadsBackAsItself) {
+    const char* lines[] = {"wait 0.1", "frames 7", "tapxy 310.25 -484", "pressxy 0.1 479.99999999999994", "movexy 1e-07 3",
+                           "release", "key back", "key menu", "key search", "app deactivate", "app activate",
+                           "net off", "net on", "ad close", "restart"};
+    for (const char* line : lines) {
+        Script s = parseScript(line, "made");
+        ASSERT_FALSE(s.error) << line;
+        ASSERT_EQ(s.commands.size(), 1u) << line;
+        EXPECT_EQ(commandLine(s.commands[0]), line);
+    }
+    Command c;
+    c.action = Action::TapXY;
+    c.x = 0.1 + 0.2;  // no short decimal: the shortest form that reads back exactly
+    c.y = 1.0 / 3;
+    Script back = parseScript(commandLine(c), "made");
+    ASSERT_FALSE(back.error);
+    EXPECT_EQ(back.commands[0].x, c.x);
+    EXPECT_EQ(back.commands[0].y, c.y);
+}
+
 TEST(SimParse, ErrorsNameFileLineAndReason) {
     struct Case {
         const char* line;
@@ -77,7 +97,7 @@ TEST(SimParse, ErrorsNameFileLineAndReason) {
         {"app sleep", "expected deactivate or activate"},
         {"ad open", "expected close"},
         {"expect ad maybe", "expected showing or none"},
-        {"expect store S full", "expected empty or size"},
+        {"expect store S full", "expected empty, size or fits"},
         {"expect hit 1 2", "expected 0 or 1"},
         {"expect held 1 x", "not a whole number"},
         {"restart now", "unexpected \"now\""},

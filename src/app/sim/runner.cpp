@@ -1,6 +1,11 @@
 // The runner's command line and its run over the scenario files.
 #include "app/sim/runner.h"
 
+#include <cerrno>
+#include <cstdlib>
+
+#include "app/sim/monkey.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,8 +17,20 @@ namespace vm::sim {
 
 namespace fs = std::filesystem;
 
+TempFolder::TempFolder(const char* prefix, const std::string& base) {
+    fs::path folder = base.empty() ? fs::temp_directory_path() : fs::path(base);
+    std::string pattern = (folder / (std::string(prefix) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+}
+
 void printUsage(std::ostream& err) {
-    err << "usage: vellmora-sim [--store DIR] [--ads none|sim|unfilled] [--net on|off] [--shots DIR] FILE...\n";
+    err << "usage: vellmora-sim [--store DIR] [--ads none|sim|unfilled] [--net on|off] [--shots DIR] FILE...\n"
+           "       vellmora-sim --monkey SEED [--events N | --hours H] [--ads ...] [--net ...] [--out FILE]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -24,7 +41,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.files.push_back(a);
             continue;
         }
-        if (a != "--store" && a != "--ads" && a != "--net" && a != "--shots") {
+        if (a != "--store" && a != "--ads" && a != "--net" && a != "--shots" && a != "--monkey" && a != "--events" &&
+            a != "--hours" && a != "--out") {
             error = "unknown option " + a;
             return std::nullopt;
         }
@@ -33,7 +51,31 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
         const std::string& v = args[++i];
-        if (a == "--store") {
+        auto whole = [&](long long& n) {
+            char* end = nullptr;
+            errno = 0;
+            n = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || *end || errno || n < 0) {
+                error = a + " takes a whole number, not " + v;
+                return false;
+            }
+            return true;
+        };
+        long long n = 0;
+        if (a == "--monkey" || a == "--events") {
+            if (!whole(n)) return std::nullopt;
+            if (a == "--monkey") o.monkey = uint64_t(n);
+            else o.events = long(n);
+        } else if (a == "--hours") {
+            char* end = nullptr;
+            o.hours = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || !(o.hours > 0 && o.hours <= 24 * 365)) {
+                error = "--hours takes a number of hours, not " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--out") {
+            o.failureOut = v;
+        } else if (a == "--store") {
             o.store = v;
         } else if (a == "--shots") {
             o.shots = v;
@@ -51,7 +93,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.files.empty()) {
+    if (o.monkey && !o.files.empty()) {
+        error = "the monkey plays no scenario files";
+        return std::nullopt;
+    }
+    if (!o.monkey && o.files.empty()) {
         error = "no scenario files";
         return std::nullopt;
     }
@@ -59,23 +105,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 }
 
 namespace {
-
-// A new empty folder for one scenario's stores, removed when it ends.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vellmora-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 Tally runOne(const AppDefinition& def, const Script& script, const Options& options, std::ostream& out) {
     std::optional<TempFolder> temp;
@@ -111,6 +140,7 @@ int runScenarios(const AppDefinition& def, const std::vector<std::string>& args,
         printUsage(err);
         return 2;
     }
+    if (options->monkey) return runMonkey(def, *options, out, err);
     Tally total;
     for (const std::string& file : options->files) {
         std::error_code ec;

@@ -28,6 +28,11 @@ struct Options {
     bool net = true;
     std::string shots;  // folder for screenshots; empty: as written in the script
     std::vector<std::string> files;
+    // The monkey (monkey.h) instead of scenario files: random play from this seed.
+    std::optional<uint64_t> monkey;
+    long events = 20000;     // --events: how many random events
+    double hours = 0;        // --hours: play on until this much virtual time has passed (a soak)
+    std::string failureOut;  // --out: the scenario a failure is written to; empty: monkey-<seed>.scn
 };
 
 // nullopt with `error` set when the arguments (without the program name) are not usable.
@@ -48,7 +53,7 @@ std::optional<std::vector<Token>> tokenize(std::string_view line, std::string& e
 enum class Check {
     At, Frame, Visible, Hidden, Absent, Text, Pos,
     Input, Running, Exited,
-    Log, NoLog, Sound, Browser, StoreEmpty, StoreSize,
+    Log, NoLog, Sound, Browser, StoreEmpty, StoreSize, StoreFits,
     AdShowing, AdNone, BannerShown, BannerNone,
     Shell, Field, Hit, Taken, Done, Held,
 };
@@ -101,6 +106,11 @@ struct Script {
 
 Script parseScript(std::string_view text, const std::string& file);
 
+// A command as a script line that parses back to it: the actions without a PATH (Wait, Frames,
+// TapXY, PressXY, MoveXY, Release, KeyPress, Deactivate, Activate, Net, AdClose, Restart), numbers
+// in the shortest form that reads back exactly.
+std::string commandLine(const Command& c);
+
 // ---- running
 
 // A PATH: the first name anywhere under the root, breadth first; each later name a direct child
@@ -118,6 +128,24 @@ struct Tally {
     }
 };
 
+// Why the store `name` in `folder` does not read back as a record the app would use, or nullopt
+// when it does or is empty. Reads the file as it stands and changes nothing.
+std::optional<std::string> storeMisfit(const AppDefinition& def, const std::string& folder, std::string_view name);
+
+// A new empty folder, removed with everything in it when this ends.
+class TempFolder {
+public:
+    // Under `base`, or the system's temporary folder when it is empty.
+    explicit TempFolder(const char* prefix = "vellmora-sim", const std::string& base = {});
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }  // empty when none could be made
+
+private:
+    std::string path_;
+};
+
 // Runs one script in a new app on `storeFolder`, writing a line per expectation and error.
 class Scenario {
 public:
@@ -126,6 +154,11 @@ public:
 
     Tally run(const Script& script);
     HeadlessApp& app() { return *app_; }
+    // For a driver that makes its commands as it goes: starts the app, then runs one command at a
+    // time exactly as a script would (false: a scenario would end here).
+    void begin() { start(); }
+    bool perform(const Command& c) { return execute(c); }
+    Point pointer() const { return pointer_; }
     // Virtual time played so far, by this app and by every app a `restart` ended.
     double playedMs() const;
 

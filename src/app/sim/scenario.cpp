@@ -1,5 +1,9 @@
 // Running a scenario: actions on the headless app and the checks of expectations.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -37,6 +41,21 @@ std::vector<std::string> split(std::string_view path) {
 }
 
 }  // namespace
+
+std::optional<std::string> storeMisfit(const AppDefinition& def, const std::string& folder, std::string_view name) {
+    std::filesystem::path file = std::filesystem::path(folder) / (std::string(name) + ".json");
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return "cannot be read";
+    std::string why;
+    auto record = parseRecord(bytes, why);
+    if (!record) return "not a record: " + why;
+    if (record->empty()) return std::nullopt;
+    if (def.recordFits && !def.recordFits(name, *record, why)) return "a record the game rejects: " + why;
+    return std::nullopt;
+}
 
 Clip resolvePath(const Clip& root, std::string_view path, std::string* why) {
     auto names = split(path);
@@ -203,6 +222,12 @@ bool Scenario::execute(const Command& c) {
             break;
         case Action::Restart:
             pastLog_ = logLines();
+            // As bounded as each app's own log.
+            if (pastLog_.size() > BufferLog::kKeep) {
+                size_t gone = pastLog_.size() - BufferLog::kKeep;
+                pastLog_.erase(pastLog_.begin(), pastLog_.begin() + ptrdiff_t(gone));
+                logCursor_ = logCursor_ > gone ? logCursor_ - gone : 0;
+            }
             pastMs_ += app_->runtime().clock().nowMs();
             app_.reset();
             start();
@@ -256,6 +281,7 @@ std::string expectedText(const Expectation& e) {
         case Check::Sound: return "sound " + e.name + " played " + std::to_string(e.n) + " times";
         case Check::Browser: return "browser at " + quote(e.name);
         case Check::StoreEmpty: return "store " + e.name + " empty";
+        case Check::StoreFits: return "store " + e.name + " empty or a record the game uses";
         case Check::StoreSize: return "store " + e.name + " size " + std::to_string(e.n);
         case Check::AdShowing: return "an advert showing";
         case Check::AdNone: return "no advert showing";
@@ -379,6 +405,10 @@ Scenario::Outcome Scenario::evaluate(const Expectation& e) {
             size_t size = disk.open(e.name).size();
             size_t want = e.check == Check::StoreEmpty ? 0 : size_t(e.n);
             return result(size == want, size == 0 ? std::string("it empty") : "size " + std::to_string(size));
+        }
+        case Check::StoreFits: {
+            auto misfit = storeMisfit(def_, folder_, e.name);
+            return result(!misfit, misfit.value_or(""));
         }
         case Check::AdShowing: return result(app_->ads().fullScreenShowing(), "none");
         case Check::AdNone: return result(!app_->ads().fullScreenShowing(), "one showing");

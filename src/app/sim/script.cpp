@@ -145,8 +145,11 @@ Expectation parseExpectation(Words& w) {
         {"store",
          [&] {
              e.name = w.word("store name");
-             if (w.choice({"empty", "size"}, "empty or size") == 0) {
+             size_t how = w.choice({"empty", "size", "fits"}, "empty, size or fits");
+             if (how == 0) {
                  e.check = Check::StoreEmpty;
+             } else if (how == 2) {
+                 e.check = Check::StoreFits;
              } else {
                  e.check = Check::StoreSize;
                  e.n = w.integer("size", 0);
@@ -264,6 +267,32 @@ Script parseScript(std::string_view text, const std::string& file) {
         }
     }
     return s;
+}
+
+namespace {
+std::string exact(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+}  // namespace
+
+std::string commandLine(const Command& c) {
+    switch (c.action) {
+        case Action::Wait: return "wait " + exact(c.ms);
+        case Action::Frames: return "frames " + std::to_string(c.n);
+        case Action::TapXY: return "tapxy " + exact(c.x) + " " + exact(c.y);
+        case Action::PressXY: return "pressxy " + exact(c.x) + " " + exact(c.y);
+        case Action::MoveXY: return "movexy " + exact(c.x) + " " + exact(c.y);
+        case Action::Release: return "release";
+        case Action::KeyPress: return std::string("key ") + (c.key == Key::Back ? "back" : c.key == Key::Menu ? "menu" : "search");
+        case Action::Deactivate: return "app deactivate";
+        case Action::Activate: return "app activate";
+        case Action::Net: return c.on ? "net on" : "net off";
+        case Action::AdClose: return "ad close";
+        case Action::Restart: return "restart";
+        default: return "# " + c.source;  // only the actions above are made as they go
+    }
 }
 
 }  // namespace vm::sim
