@@ -100,6 +100,7 @@ void LevelEngine::PAN_UP_FUN() {
     PAN_PRESSED = false;
     int n = int(GME_DRAG_CLIP.var("num"));
     const Json& row = n >= 1 && n < int(OBJECT_PROC_ARR.size()) ? OBJECT_PROC_ARR[size_t(n)] : Json();
+    const std::vector<int> flagsBefore = HIT_ID_ARR;
     switch (num(row, 1)) {
         case 1:
             MC_HIT_FUN();
@@ -120,6 +121,7 @@ void LevelEngine::PAN_UP_FUN() {
             showDraggedTile();  // no rule of that kind: the tile comes back
             break;
     }
+    if (HIT_ID_ARR != flagsBefore) playSound("Use");  // the item did something where it was let go
     GME_CAL_CLIP.gotoAndStop(1);
     GME_CAL_CLIP.setPos(kParkAfterDrag.x, kParkAfterDrag.y);
     rt_.stage().removeEnterFrame(level_, "PAN_ENTER_FUN");

@@ -36,8 +36,10 @@ void LevelEngine::doorInRoom(Clip spot) {
         door.stop();  // with the lock open but the view not yet closed, the door waits
         if (hit(d.completeFlag))
             door.gotoAndStop("a4");
-        else if (hit(d.openedFlag))
+        else if (hit(d.openedFlag)) {
+            playSound("Door");
             door.gotoAndPlay("a2");
+        }
     });
     onFrame(door, "a2", [this, &d] {
         setHit(d.completeFlag);

@@ -72,6 +72,7 @@ void LevelEngine::S_CLIP_FUN(Clip pickup) {
     int n = int(pickup.var("num"));
     if (n < 1 || n >= int(OBJECTTAKE_ARR.size())) return;
     pickup.setVisible(false);
+    playSound("Pickup");
     OBJECTTAKE_ARR[size_t(n)][1] = 1;
     IN_WIN_OBJ_FUN();
     GME_ARRAY.insert(GME_ARRAY.begin(), n);
@@ -85,6 +86,7 @@ void LevelEngine::SM_CLIP_FUN(Clip pickup) {
     const std::string& name = pickup.name();
     int k = std::atoi(name.substr(name.find('_') + 1).c_str());
     if (k < 1 || k >= int(OBJECTTAKE_ARR[size_t(n)].size())) return;
+    playSound("Pickup");
     Clip t = tile(n);
     if (t.var("count") == 0 && SameCount == 0) {
         t.setVar("count", t.var("count") + 1);

@@ -34,6 +34,7 @@ void CyclingDial::turn(Clip d) {
             dial(k).setHandCursor(false);
             dial(k).removeListener(PointerType::Tap, key_);
         }
+        sound("Right");
         host_.lockInput();
         host_.setHitFlag(row_.resultFlag);
         if (row_.spentItem) host_.spendItem(row_.spentItem);
@@ -43,6 +44,7 @@ void CyclingDial::turn(Clip d) {
         for (int k = 1; k <= row_.dials; ++k)
             if (!atTarget(k)) return;
         if (!allSet(row_.preconditions)) return;
+        sound("Right");
         host_.lockInput();
     }
     after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });

@@ -123,6 +123,7 @@ void Maze::checksfun() {
     stopStepping();
     piece_.setVisible(false);
     goal_.gotoAndStop(2);
+    sound("Right");
     host_.setHitFlag(row_.resultFlag);
     host_.clearDownClip();
     after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });

@@ -69,6 +69,7 @@ void NeighbourSwap::funZ(Clip t) {
     f.setVar("fm", f.currentFrame());
     t.setVar("fm", t.currentFrame());
     const Point fp{f.x(), f.y()}, tp{t.x(), t.y()};
+    sound("Swap");
     slide(f, tp);
     slide(t, fp);
 }
@@ -113,6 +114,7 @@ void NeighbourSwap::checkFun_Z() {
         tile(i).setHandCursor(false);
         tile(i).removeListener(PointerType::Tap, key_);
     }
+    sound("Right");
     host_.lockInput();
     host_.setHitFlag(row_.resultFlag);
     if (!row_.leavesDownClip) host_.clearDownClip();

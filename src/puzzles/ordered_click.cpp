@@ -42,6 +42,7 @@ void OrderedClick::ORDER_CLICK(Clip b) {
             button(k).setHandCursor(false);
             button(k).removeListener(PointerType::Tap, key_);
         }
+        sound("Right");
         host_.lockInput();
         after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });
     }

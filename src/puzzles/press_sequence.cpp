@@ -33,6 +33,7 @@ void PressSequence::NUM_CHANGE_FUN_Z(Clip p) {
         ++Z_CheckCount;
         if (row_.markFrom > 0 && Z_CheckCount >= row_.markFrom) p.gotoAndStop(2);
         p.setGlow(Z_Ansglow);
+        sound("Right");
         if (row_.feedback == PressSequenceRow::Feedback::Blink) {
             host_.lockInput();
             after(300, [this] { Z_RemGlowFun(); }, true);
@@ -40,6 +41,7 @@ void PressSequence::NUM_CHANGE_FUN_Z(Clip p) {
     } else {
         Z_Count = Z_CheckCount = 0;
         p.setGlow(Z_Frmglow);
+        sound("Wrong");
         host_.lockInput();
         if (row_.markFrom > 0)
             for (int i = 1; i <= row_.pieces; ++i) piece(i).gotoAndStop(1);

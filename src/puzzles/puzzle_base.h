@@ -50,6 +50,8 @@ protected:
     ~PuzzleBase() = default;
 
     Runtime& rt() { return host_.runtime(); }
+    // Feedback sounds of the asset library: "Right" and "Wrong" presses, a "Swap" of tiles.
+    void sound(const char* name) { rt().sound().play(name); }
     bool allSet(const std::vector<int>& flags) const;
     // Whether the view armed as `view` is still the puzzle's open view.
     bool current(const Clip& view) const { return view.displayed() && view == inner_; }
