@@ -12,6 +12,7 @@
 #include <set>
 
 #include "assets/puzzle_art.h"
+#include "assets/sounds.h"
 #include "platform/render/overlap.h"
 #include "puzzles/cycling_dial.h"
 #include "puzzles/maze.h"
@@ -56,6 +57,7 @@ const Library& puzzleLibrary() {
     static const Library lib = [] {
         using namespace art;
         Library lib;
+        addSounds(lib);
         auto view = [&lib](const Kind& k, const std::function<void(SymbolBuilder&)>& draw) {
             SymbolBuilder in(lib, std::string(k.name) + "Inner", k.frames);
             for (int f = 1; f <= k.frames; ++f) in.label(f, "a" + std::to_string(f));
@@ -87,7 +89,12 @@ const Library& puzzleLibrary() {
 
 struct World : PuzzleHost {
     const Kind& kind;
-    Runtime rt{puzzleLibrary(), Services{}};
+    RecordingSound sound{puzzleLibrary()};
+    Runtime rt{puzzleLibrary(), [this] {
+                   Services s;
+                   s.sound = &sound;
+                   return s;
+               }()};
     Clip root, zoom;
     Lifetime life;
     std::set<int> hits;
@@ -267,6 +274,8 @@ TEST(PressSequence, WrongTapGlowsRedLocksAndClearsEveryGlowAfter300ms) {
     EXPECT_TRUE(w.locked());
     EXPECT_EQ(glowColour(w.c(1)), 0x00FF00u);
     EXPECT_EQ(glowColour(w.c(3)), 0xFF0000u);
+    EXPECT_EQ(w.sound.played("Right"), 1);  // each press sounds as it glows
+    EXPECT_EQ(w.sound.played("Wrong"), 1);
     w.frames(8);
     EXPECT_TRUE(w.locked());
     w.frames(1);
