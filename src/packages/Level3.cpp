@@ -68,6 +68,7 @@ PuzzleRows puzzleRows() {
     s.unlockBeforeCheck = true;
     s.checkOnRejectedTap = true;
     s.leavesDownClip = true;
+    s.fieldNames = NeighbourSwapRow::FieldNames::Clip;  // Z_18_CLIP_temp, ..., Z18_FIN_ARR
     p.swaps = {s};
     return p;
 }
@@ -304,30 +305,6 @@ void Level3::Z_33_FUN(Clip m) {
             ZOOM_CALL_FUN(roomClip(2), r.firstZoom, r.lastZoom);
         });
     });
-}
-
-// The level's own names for its puzzles' fields: Z<n>_ORDER_ARR, Z<n>_CLICK_COUNT,
-// Z<n>_ORDER_COUNT and Z<n>_ORDER_CLIP for the ordered-click locks, `glow` for their press glow,
-// and Z_18_CLIP_... for the swap puzzle.
-std::optional<std::string> Level3::inspectField(std::string_view name) const {
-    if (auto v = LevelEngine::inspectField(name)) return v;
-    for (const auto& c : puzzles().orderedClicks()) {
-        const std::string prefix = "Z" + std::to_string(c->row().zoom) + "_";
-        if (name.starts_with(prefix))
-            if (auto v = c->field(puzzle::instanceName(name.substr(prefix.size()), c->row().zoom))) return v;
-    }
-    if (name == "glow" && !puzzles().orderedClicks().empty()) return puzzles().orderedClicks().front()->field("glow");
-    static const std::pair<const char*, const char*> swapNames[] = {
-        {"Z_18_CLIP_temp", "PuzztempZ"},           {"Z_18_CLIP_secondclip", "PuzzsecondclipZ"},
-        {"Z_18_CLIP_clip", "PuzzclipZ"},           {"Z_18_CLIP_correctCount", "PuzzcorrectCountZ"},
-        {"Z_18_CLIP_GlowCount", "PuzzGlowCountZ"}, {"Z_18_CLIP_frmArr", "PuzzfrmArrZ"},
-        {"Z_18_CLIP_nextArr", "PuzznextArrZ"},     {"Z18_FIN_ARR", "PuzzAnsArrZ"},
-    };
-    for (auto [own, kind] : swapNames)
-        if (name == own)
-            for (const auto& s : puzzles().swaps())
-                if (s->row().zoom == 18) return s->field(puzzle::instanceName(kind, 18));
-    return std::nullopt;
 }
 
 }  // namespace vm

@@ -16,8 +16,6 @@ class Level3 : public LevelEngine {
 public:
     Level3(Runtime& rt, Clip levelClip);
 
-    std::optional<std::string> inspectField(std::string_view name) const override;
-
 private:
     void closedStates(const ZoomRow& z, Clip m);
     void Z_18_FUN(Clip m);
