@@ -27,7 +27,7 @@ public:
 private:
     static constexpr int kLut = 256;
     static constexpr int kChunk = 256;  // pixels whose source words are worked out at a time
-    static constexpr size_t kLuts = 4;  // the tables of the last few gradients drawn are kept
+    static constexpr size_t kLuts = 16;  // the tables of the last few gradients drawn are kept
     // A gradient's colours (times an alpha) at kLut evenly spaced points along its line.
     struct Lut {
         std::vector<GradientStop> stops;

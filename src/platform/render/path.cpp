@@ -95,6 +95,8 @@ void ShapePaths::addCapsules(Rasterizer& r, const Transform& t, const std::vecto
 }
 
 void ShapePaths::addFill(Rasterizer& r, const Shape& s, const Transform& t) {
+    // A rectangle, a rounded one and an ellipse are one convex contour; a polygon may cross itself.
+    r.setSimple(s.kind != Shape::Kind::Polygon);
     switch (s.kind) {
         case Shape::Kind::Rect: return addRoundRect(r, t, s.box, 0, false);
         case Shape::Kind::RoundRect: return addRoundRect(r, t, s.box, s.radius, false);
@@ -109,6 +111,9 @@ void ShapePaths::addFill(Rasterizer& r, const Shape& s, const Transform& t) {
 void ShapePaths::addOutline(Rasterizer& r, const Shape& s, const Transform& t) {
     double half = s.strokeWidth / 2;
     if (!(half > 0)) return;
+    // The outline of a rectangle or an ellipse is a ring: the shape grown, and the shape shrunk
+    // (inside it, wound the other way). Capsules overlap one another.
+    r.setSimple(s.kind != Shape::Kind::Polygon && s.kind != Shape::Kind::Polyline);
     switch (s.kind) {
         case Shape::Kind::Rect:
         case Shape::Kind::RoundRect: {

@@ -28,6 +28,7 @@ void sortCrossings(std::vector<T>& v) {
 void Rasterizer::clear() {
     edges_.clear();
     open_ = false;
+    simple_ = false;
 }
 
 void Rasterizer::moveTo(Point p) {
@@ -220,6 +221,11 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
             ++next;
         }
         if (active_.size() < 2) continue;
+        if (simple_) {
+            addRow(top, bottom);
+            if (!touched_.empty()) emitRow(y, sink);
+            continue;
+        }
         events_.clear();
         events_.push_back(top);
         for (uint32_t idx : active_) {
@@ -235,6 +241,16 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
     }
 }
 
+// Contours that never overlap: each edge adds, with its direction, the area right of its part in
+// the row; the running sum along the row is then plus or minus the coverage.
+void Rasterizer::addRow(int32_t top, int32_t bottom) {
+    for (uint32_t idx : active_) {
+        const Edge& e = edges_[idx];
+        const int32_t ya = std::max(e.y0, top), yb = std::min(e.y1, bottom);
+        if (yb > ya) addTrapezoid(e.xAt(ya), e.xAt(yb), (yb - ya) * kPerStep, e.dir);
+    }
+}
+
 // Hands the row's coverage to the sink: the touched cells pixel by pixel (clearing them for the
 // next row), the stretches between them (where the coverage does not change) as runs.
 void Rasterizer::emitRow(int y, CoverageSink& sink) {
@@ -243,12 +259,15 @@ void Rasterizer::emitRow(int y, CoverageSink& sink) {
     if (!touchedInOrder_) std::sort(touched_.begin(), touched_.end());
     int32_t sum = 0;
     int pos = 0;  // the first cell not yet handed on
-    auto level = [](int32_t v) { return float(std::clamp(v, 0, kFull)) * (1.0f / kFull); };
+    // Bands leave the coverage itself; summed edges of simple contours leave it with a sign.
+    auto level = [simple = simple_](int32_t v) {
+        return float(std::clamp(simple ? std::abs(v) : v, 0, kFull)) * (1.0f / kFull);
+    };
     for (size_t k = 0; k < touched_.size();) {
         int first = std::max(touched_[k].first, pos), end = touched_[k].second;
         for (++k; k < touched_.size() && touched_[k].first <= end; ++k) end = std::max(end, touched_[k].second);
         if (end <= first) continue;
-        if (first > pos && sum > 0 && pos < width_)
+        if (first > pos && sum != 0 && pos < width_)
             sink.run(y, clipX0_ + pos, clipX0_ + std::min(first, width_), level(sum));
         int stop = std::min(end, width_);
         for (int i = first; i < stop; ++i) {
@@ -260,7 +279,7 @@ void Rasterizer::emitRow(int y, CoverageSink& sink) {
         if (stop > first) sink.row(y, clipX0_ + first, clipX0_ + stop, coverage_.data() + first);
         pos = end;
     }
-    if (sum > 0 && pos < width_) sink.run(y, clipX0_ + pos, clipX0_ + width_, level(sum));
+    if (sum != 0 && pos < width_) sink.run(y, clipX0_ + pos, clipX0_ + width_, level(sum));
     touched_.clear();
     touchedInOrder_ = true;
 }

@@ -8,6 +8,11 @@
 // instead on up to kSamplesPerPixel lines per pixel of height, resolving the winding exactly on
 // each line with exact horizontal coverage. Coverage is accumulated in integers: a pixel covered
 // completely gets exactly 1, and a vertical edge at x = 10.5 gives pixel 10 exactly one half.
+//
+// Contours known not to overlap one another or themselves (setSimple: the winding number is never
+// more than 1 either way, as for a rectangle, an ellipse or the ring of their outline) need no
+// bands: every edge adds the area right of it within each row it crosses, with its sign, and the
+// running sum along the row is the coverage, exactly as the bands would find it.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -39,6 +44,8 @@ public:
     void lineTo(Point p);
     void close();
     void addPolygon(std::span<const Point> pts);
+    // The contours added never overlap (see above); clear() forgets it.
+    void setSimple(bool simple) { simple_ = simple; }
     bool empty() const { return edges_.empty() && !open_; }
     // Device bounds of the edges so far; empty when there are none.
     Rect bounds() const;
@@ -64,6 +71,7 @@ private:
     void addTrapezoid(double top, double bottom, int32_t h, int sign);
     void addStep(double x, int32_t h, int sign);
     void touch(int first, int end);
+    void addRow(int32_t top, int32_t bottom);
     void emitRow(int y, CoverageSink& sink);
 
     std::vector<Edge> edges_;
@@ -82,6 +90,7 @@ private:
     int32_t minY_ = 0, maxY_ = 0;
     Point start_, cur_;
     bool open_ = false;
+    bool simple_ = false;
     // The row being converted: the clip's left edge and width.
     int clipX0_ = 0, width_ = 0;
 };
