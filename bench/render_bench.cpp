@@ -103,25 +103,28 @@ void registerFrames(const std::vector<std::unique_ptr<bench::RealFrame>>& frames
                                                  }
                                              })
                     ->Unit(benchmark::kMillisecond)
-                    ->UseRealTime();
+                    ->UseRealTime();  // the table takes the threads' wall time, the others' CPU time
             benchmark::RegisterBenchmark(frameName(f->name(), s, "cairo").c_str(), [frame, s](benchmark::State& st) {
                 bench::ReferencePainter painter(s.w, s.h);
                 for (auto _ : st) {
                     painter.render(frame->stage());
                     benchmark::DoNotOptimize(cairo_image_surface_get_data(painter.surface()));
                 }
-            })->Unit(benchmark::kMillisecond)->UseRealTime();
+            })->Unit(benchmark::kMillisecond);
         }
 }
 
-// The console's lines as usual, and each run's time kept for the table of ratios.
+// The console's lines as usual, and each run's time kept for the table of ratios: CPU time for a
+// frame drawn on one thread (steadier on a busy machine), wall time for one drawn on four.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ms_[r.run_name.function_name] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1 : 1e-3);
+                ms_[r.run_name.function_name] = (r.run_name.function_name.ends_with("/ours4") ? r.GetAdjustedRealTime()
+                                                                                             : r.GetAdjustedCPUTime()) *
+                                                (r.time_unit == benchmark::kMillisecond ? 1 : 1e-3);
     }
     void table(const std::vector<std::unique_ptr<bench::RealFrame>>& frames) const {
         std::printf("\n%-22s %-10s %9s %9s %9s %7s %7s\n", "frame", "size", "ours ms", "4 thr ms", "ref ms", "ratio",

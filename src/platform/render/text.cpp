@@ -194,6 +194,26 @@ GlyphCache& cache() {
 
 size_t cachedGlyphCount() { return cache().size(); }
 
+namespace {
+// The source word of the text colour at each of a glyph's 256 coverage levels; the tables of the
+// last few colours are kept (a screen's text comes in a handful of colours).
+const std::array<uint32_t, 256>& glyphSources(const Premul& colour) {
+    struct Table {
+        Premul colour{-1, -1, -1, -1};
+        std::array<uint32_t, 256> words;
+    };
+    static thread_local std::array<Table, 8> tables;
+    static thread_local size_t next = 0;
+    for (Table& t : tables)
+        if (t.colour.r == colour.r && t.colour.g == colour.g && t.colour.b == colour.b && t.colour.a == colour.a)
+            return t.words;
+    Table& t = tables[next++ % tables.size()];
+    t.colour = colour;
+    for (int c = 0; c < 256; ++c) t.words[size_t(c)] = sourceWord(colour, c * (1.0f / 255));
+    return t.words;
+}
+}  // namespace
+
 TextMetrics measureText(std::string_view text, const TextStyle& st, const Rect& box) {
     const Font& f = font();
     LineShape ls = lineShape(st);
@@ -233,6 +253,9 @@ void drawText(Surface& target, const IRect& clipIn, std::string_view text, const
     // With a negative scale the field is mirrored: glyphs are drawn in mirrored device coordinates.
     const int mx = t.sx < 0 ? -1 : 1, my = t.sy < 0 ? -1 : 1;
     GlyphCache& gc = cache();
+    const std::array<uint32_t, 256>& sources = glyphSources(colour);
+    static thread_local std::vector<uint32_t> row;
+    row.resize(size_t(std::max(0, clip.width())));
     layout(
         text, st, box,
         [&](int g, double x, double baseline) {
@@ -242,16 +265,23 @@ void drawText(Surface& target, const IRect& clipIn, std::string_view text, const
             long px = qx >= 0 ? qx / kSubpixels : -((-qx + kSubpixels - 1) / kSubpixels);
             long py = qy >= 0 ? qy / kSubpixels : -((-qy + kSubpixels - 1) / kSubpixels);
             const GlyphBitmap& gb = gc.get({g, sx, sy, int(qx - px * kSubpixels), int(qy - py * kSubpixels), bold});
+            // The glyph's box cut by the clip once; then its rows, each as one stretch of sources.
+            const int gx0 = int(px) + gb.x0, gy0 = int(py) + gb.y0;
             for (int j = 0; j < gb.h; ++j) {
-                int y = int(py) + gb.y0 + j;
+                int y = gy0 + j;
                 if (my < 0) y = -y - 1;
                 if (y < clip.y0 || y >= clip.y1) continue;
                 const uint8_t* src = &gb.pixels[size_t(j) * gb.w];
-                for (int i = 0; i < gb.w; ++i) {
-                    int x = int(px) + gb.x0 + i;
-                    if (mx < 0) x = -x - 1;
-                    if (src[i] == 0 || x < clip.x0 || x >= clip.x1) continue;
-                    blendPixel(target.at(x, y), colour, src[i] * (1.0f / 255));
+                if (mx > 0) {
+                    const int from = std::max(0, clip.x0 - gx0), to = std::min(gb.w, clip.x1 - gx0);
+                    if (from >= to) continue;
+                    for (int i = from; i < to; ++i) row[size_t(i - from)] = sources[src[i]];
+                    blendEach(target.at(gx0 + from, y), to - from, row.data());
+                } else {
+                    for (int i = 0; i < gb.w; ++i) {
+                        const int x = -(gx0 + i) - 1;
+                        if (src[i] != 0 && x >= clip.x0 && x < clip.x1) blendWord(target.at(x, y), sources[src[i]]);
+                    }
                 }
             }
         },
