@@ -14,9 +14,12 @@ namespace c = art::glasshouse::col;
 
 constexpr double kPi = 3.14159265358979323846;
 
+// An item's picture over a clear disc that takes the taps, so a pick-up answers anywhere on it,
+// also between the arms of a magnet or the blades of the shears.
 void define(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw) {
     SymbolBuilder b(lib, name);
     Pen p{b};
+    p.circle({0, 0}, 30, solid(pal::white, 0.01));
     draw(p);
 }
 

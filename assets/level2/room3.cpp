@@ -51,6 +51,9 @@ void innerGully(Library& lib) {
 // ---------------------------------------------------------------- 13, the pot stand
 
 void potStand(Pen& p, Rect r, double drawer, bool pots) {
+    // a trellis behind the shelves, so the whole stand answers a tap
+    p.rect(r, solid(0xE8F0E0, 0.35), solid(c::ironShade, 0.6), 1.5);
+    for (double u = 0.2; u < 1; u += 0.2) p.line({{r.x + r.w * u, r.y}, {r.x + r.w * u, r.bottom()}}, c::iron, 1.5, 0.5);
     p.rect({r.x, r.y, r.w * 0.04, r.h}, solid(c::ironShade), solid(c::outline), 1.5);
     p.rect({r.right() - r.w * 0.04, r.y, r.w * 0.04, r.h}, solid(c::ironShade), solid(c::outline), 1.5);
     for (int k = 0; k < 3; ++k) {
@@ -207,9 +210,9 @@ std::string defineGrowth(Library& lib, int item, int reward, Point base, bool tu
     fr.label(b);
     eachStretch(b, fr, [&](Pen& p, int label, double t) {
         if (label == 1) return;
-        growing(p, base, 230, label == 2 ? ease::quadOut(t) : 1, tulip);
+        growing(p, base, 180, label == 2 ? ease::quadOut(t) : 1, tulip);
     });
-    zoom::placePickup(b, kNames, reward, {base.x, base.y - 230 + (tulip ? 0 : 0)}, 0.9, fr.at(3), fr.at(3));
+    zoom::placePickup(b, kNames, reward, {base.x, base.y - 180}, 0.9, fr.at(3), fr.at(3));
     return name;
 }
 
@@ -222,7 +225,7 @@ void innerFlowerBox(Library& lib) {
     flowerBox(p, {130, 330, 420, 110});
     b.place("s_11", defineGrowth(lib, 11, 12, {235, 336}, true));
     b.place("s_13", defineGrowth(lib, 13, 14, {445, 336}, false));
-    caption(b, "A flower box with two empty pots", 1, 1);
+    caption(b, "A flower box with two pots of soil", 1, 1);
     placeHitArea(lib, b, kNames.inner(16), {150, 230, 380, 150}, 1, 1);
 }
 
