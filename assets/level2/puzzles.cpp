@@ -331,7 +331,7 @@ art::MazeArt fountainMaze() {
     m.pieceRadius = 11;
     m.pieceHitRadius = 5;
     m.goalHitRadius = 12;
-    m.arrowsAt = {548, 250};
+    m.arrowsAt = {548, 276};
     m.arrowSize = 52;
     return m;
 }

@@ -57,7 +57,7 @@ void drawButterflyPart(Pen& p, int part, Rect r);
 // The whole butterfly, three parts side by side in r.
 void drawButterfly(Pen& p, Rect r);
 inline constexpr double kChestTile = 120;
-inline constexpr double kRoseTile = 92;
+inline constexpr double kRoseTile = 84;
 // Tile symbols: frame f shows part f, top-left at 0,0; defined on first use.
 std::string butterflyTileSymbol(Library& lib);
 std::string roseTileSymbol(Library& lib);

@@ -130,8 +130,8 @@ void innerFountain(Library& lib) {
     placeHitArea(lib, b, kNames.inner(6), {start.x - 46, start.y - 46, 92, 92}, a2, a2);
     flyIn(b, 5, start, 0.6, a3, a3e);
     // "a4": the maze itself.
-    captionAt(b, "Touch the marble,", {548, 140}, a4, a4);
-    captionAt(b, "then hold the arrows", {548, 172}, a4, a4);
+    captionAt(b, "Touch the marble,", {548, 126}, a4, a4);
+    captionAt(b, "then hold the arrows", {548, 160}, a4, a4);
     art::addMaze(lib, b, maze, a4, a4);
     // "a5", "a6": the drain opens; the bowl above is dry.
     caption(b, "The drain opens with a gurgle", a5, a5e);
@@ -218,7 +218,7 @@ void innerRose(Library& lib) {
     SymbolBuilder b(lib, kNames.inner(8), fr.total);
     fr.label(b);
     closeupBackdrop(b);
-    const Point o{340 - 1.5 * kRoseTile, 122};  // the rose's top-left
+    const Point o{340 - 1.5 * kRoseTile, 110};  // the rose's top-left
     const Point mid{340, o.y + 1.5 * kRoseTile};
     auto bricks = [](Pen& p) {
         p.rect({20, 20, 640, 440}, vertical(20, 460, 0xB0583A, 0x7A3A24));
