@@ -20,7 +20,6 @@
 
 namespace vm {
 
-class MainClass;
 
 class LevelEngine : public LevelController, public PuzzleHost, protected LevelTables {
 public:
@@ -158,7 +157,7 @@ protected:
     void NextLevelFun();
 
     // --- for the level content
-    MainClass* shell() const;
+    LevelShell* shell() const { return LevelShell::of(level_); }
     Clip hud(const std::string& name) const { return level_.child(name); }
     Clip roomClip(int room) const { return level_.child("Clip" + std::to_string(room)); }
     Clip currentRoom() const { return roomClip(GME_FRAME - 1); }

@@ -1,7 +1,6 @@
 // Dragging an item out of the panel and the use rules that decide what a drop does.
 #include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
-#include "packages/MainClass.h"
 
 namespace vm {
 
@@ -41,7 +40,7 @@ void LevelEngine::PAN_DOWN_FUN(Clip tileClip) {
     GME_DRAG_CLIP = tileClip;
     GME_IN_WIN_PRESSED = false;
     GME_IN_WIN_NUM = 0;
-    MainClass* s = shell();
+    LevelShell* s = shell();
     bool homeUp = s && s->HOME_PRESSED;
 
     // An examinable item opens the inspection window instead of starting a drag.

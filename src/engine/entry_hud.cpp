@@ -2,7 +2,6 @@
 // start of play, home, hint and the connection watch.
 #include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
-#include "packages/MainClass.h"
 
 namespace vm {
 
@@ -34,12 +33,6 @@ void LevelEngine::start() {
     CLIP_PROCESS_FUN();
 }
 
-MainClass* LevelEngine::shell() const {
-    // The level clip's parent is StartGameMc, whose parent is the root the shell runs.
-    Clip root = level_.parent().parent();
-    return root.displayed() ? static_cast<MainClass*>(root.controller()) : nullptr;
-}
-
 void LevelEngine::clickable(Clip c, const std::string& key, std::function<void()> fn) {
     makeTappable(c, key, std::move(fn), life_.token());
 }
@@ -63,15 +56,15 @@ void LevelEngine::fillVisButtons() {
 }
 
 void LevelEngine::DisabledFunc() {
-    if (MainClass* s = shell()) s->Main_DisabledFunc();
+    if (LevelShell* s = shell()) s->Main_DisabledFunc();
 }
 
 void LevelEngine::EnabledFunc() {
-    if (MainClass* s = shell()) s->Main_EnabledFunc();
+    if (LevelShell* s = shell()) s->Main_EnabledFunc();
 }
 
 void LevelEngine::GAME_RESET_FUN() {
-    if (MainClass* s = shell()) {
+    if (LevelShell* s = shell()) {
         s->preloadInterstitialAd();
         s->adIsshowed = false;
     }
@@ -106,7 +99,7 @@ void LevelEngine::CLIP_PLAY_FUN() {
 
 void LevelEngine::Play_level_Fun() {
     playSound("Button");
-    if (MainClass* s = shell()) s->LevelCompletbg = false;
+    if (LevelShell* s = shell()) s->LevelCompletbg = false;
     inert(hud(names::Play_level), "Play_level_Fun");
     store_.clear();
     GAME_RESET_FUN();
@@ -127,7 +120,7 @@ void LevelEngine::LOADBTN_Fun() {
 }
 
 void LevelEngine::INIT_FUN() {
-    if (MainClass* s = shell()) s->GAME_STARTED = true;
+    if (LevelShell* s = shell()) s->GAME_STARTED = true;
     hud(names::watch_vid).setVisible(false);
     hud(names::HomeMc).setVisible(false);
     hud(names::popUp).setVisible(false);
@@ -162,7 +155,7 @@ void LevelEngine::HINT_HOME_FUN() {
 
 void LevelEngine::HOME_CLICK_FUN() {
     playSound("Button");
-    if (MainClass* s = shell()) s->HOME_PRESSED = true;
+    if (LevelShell* s = shell()) s->HOME_PRESSED = true;
     hud(names::HomeMc).setVisible(true);
 }
 
@@ -170,12 +163,12 @@ void LevelEngine::HOME_YES_FUN() {
     playSound("Button");
     SAVE_FUN();
     hud(names::HomeMc).setVisible(false);
-    MainClass* s = shell();
+    LevelShell* s = shell();
     if (!s) return;
     s->HOME_PRESSED = false;
     s->GAME_STARTED = false;
-    Clip root = s->GAME_MC;
-    auto dropped = std::move(s->controllerField(data_.level));  // this controller ends here
+    Clip root = level_.parent().parent();
+    auto dropped = s->releaseLevel(data_.level);  // this controller ends here
     root.gotoAndStop("a4");
     // `dropped` owns this object: it is destroyed when this handler returns.
     rt_.stage().dispatch().defer([keep = std::shared_ptr<LevelController>(std::move(dropped))] {});
@@ -183,13 +176,13 @@ void LevelEngine::HOME_YES_FUN() {
 
 void LevelEngine::HOME_NO_FUN() {
     playSound("Button");
-    if (MainClass* s = shell()) s->HOME_PRESSED = false;
+    if (LevelShell* s = shell()) s->HOME_PRESSED = false;
     hud(names::HomeMc).setVisible(false);
 }
 
 void LevelEngine::HINT_CLICK_FUN() {
     playSound("Button");
-    if (MainClass* s = shell()) {
+    if (LevelShell* s = shell()) {
         s->HINT_PRESSED = true;
         s->HINT_CHECK_FUN();
     }
@@ -224,7 +217,7 @@ bool LevelEngine::readConnection() {
 
 void LevelEngine::connectionFound() {
     hud(names::popUp).setVisible(false);
-    MainClass* s = shell();
+    LevelShell* s = shell();
     if (s && s->gameInterPause) {
         s->gameInterPause = false;
         s->destroyAd();
@@ -236,7 +229,7 @@ void LevelEngine::isConnectionOn() {
     if (readConnection()) {
         connectionFound();
     } else if (level_.currentFrame() > 1) {
-        if (MainClass* s = shell()) s->gameInterPause = true;
+        if (LevelShell* s = shell()) s->gameInterPause = true;
         after(1000, [this] {
             // The connection may have come back within that second: the pop-up shows only if
             // it is still missing now.

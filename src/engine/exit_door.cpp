@@ -4,7 +4,6 @@
 // the door had opened).
 #include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
-#include "packages/MainClass.h"
 
 namespace vm {
 
@@ -46,11 +45,11 @@ void LevelEngine::doorInRoom(Clip spot) {
         DisabledFunc();
         hud(names::RightBtn).setVisible(false);
         hud(names::LeftBtn).setVisible(false);
-        if (MainClass* s = shell()) s->LevelCompletbg = true;
+        if (LevelShell* s = shell()) s->LevelCompletbg = true;
     });
     onFrame(door, "a3", [this, door]() mutable {
         door.stop();
-        MainClass* s = shell();
+        LevelShell* s = shell();
         if (!s) return;
         s->ADSCLIP.setVisible(true);
         s->ADSCLIP.gotoAndStop("a2");

@@ -4,7 +4,6 @@
 
 #include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
-#include "packages/MainClass.h"
 
 namespace vm {
 

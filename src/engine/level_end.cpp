@@ -2,12 +2,11 @@
 // its buttons.
 #include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
-#include "packages/MainClass.h"
 
 namespace vm {
 
 namespace {
-bool playCondition(const MainClass* s) {
+bool playCondition(const LevelShell* s) {
     return s && s->GAME_STARTED && !s->HINT_PRESSED && !s->GAME_DEACTIVE && !s->HOME_PRESSED && !s->gameInterPause;
 }
 }  // namespace
@@ -32,7 +31,7 @@ void LevelEngine::timerFun() {
 void LevelEngine::REMOVE_LIST() {
     rt_.timers().cancel(gid);
     rt_.timers().cancel(tInt);
-    if (MainClass* s = shell()) s->GAME_STARTED = false;
+    if (LevelShell* s = shell()) s->GAME_STARTED = false;
     for (int n = 1; n <= GME_TOTAL; ++n) {
         Clip t = tile(n);
         t.setHandCursor(false);
@@ -44,7 +43,7 @@ void LevelEngine::REMOVE_LIST() {
 void LevelEngine::FINAL_PAGE_FUN() {
     level_.gotoAndStop("FinalPage");
     hud(names::total_txt).setText(std::to_string(Score));
-    MainClass* s = shell();
+    LevelShell* s = shell();
     if (s) s->adIsshowed = true;
     EnabledFunc();
     GAME_RESET_FUN();
@@ -72,12 +71,12 @@ void LevelEngine::NextLevelFun() {
     store_.clear();
     rt_.timers().cancel(gid);
     rt_.sound().stopAll();
-    MainClass* s = shell();
+    LevelShell* s = shell();
     if (!s) return;
     s->HOME_PRESSED = false;
     s->GAME_STARTED = false;
     // This controller is dropped here; it lives until the current callback has returned.
-    std::shared_ptr<LevelController> dropped(std::move(s->controllerField(data_.level)));
+    std::shared_ptr<LevelController> dropped(s->releaseLevel(data_.level));
     rt_.stage().dispatch().defer([dropped] {});
     s->Level_next();
 }

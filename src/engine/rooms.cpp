@@ -2,7 +2,6 @@
 // the navigation buttons and Down.
 #include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
-#include "packages/MainClass.h"
 
 namespace vm {
 

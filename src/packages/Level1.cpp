@@ -1,6 +1,5 @@
 #include "packages/Level1.h"
 
-#include "packages/MainClass.h"
 
 namespace vm {
 

@@ -13,7 +13,7 @@ const char* kLevelLabels[] = {"", "a1", "a2", "a3"};
 MainClass::MainClass(Runtime& rt, const Symbol& rootSymbol, LevelFactory levels)
     : ShellBase(rt), levels_(std::move(levels)) {
     GAME_MC = rt_.stage().setRoot(rootSymbol);
-    GAME_MC.setController(this);
+    GAME_MC.setController(asRootController());
     GAME_MC.gotoAndStop(1);
     GAME_MC.setPos(0, 0);
     // The root is on the stage once the first display frame begins.

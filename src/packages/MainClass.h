@@ -14,7 +14,7 @@
 
 namespace vm {
 
-class MainClass : public ShellBase {
+class MainClass : public ShellBase, public LevelShell {
 public:
     // Creates the level controller of level n (1 to 3) on its level clip.
     using LevelFactory = std::function<std::unique_ptr<LevelController>(int level, Clip levelClip)>;
@@ -23,8 +23,9 @@ public:
     ~MainClass() override;
 
     // --- shared flags and fields, by their names
-    bool GAME_STARTED = false, HOME_PRESSED = false, HINT_PRESSED = false, GAME_DEACTIVE = false;
-    bool gameInterPause = false, LevelCompletbg = false, adIsshowed = false, OnAdComplete = false;
+    // (GAME_STARTED, HOME_PRESSED, HINT_PRESSED, GAME_DEACTIVE, gameInterPause, LevelCompletbg,
+    // adIsshowed, ADSCLIP and ADS_SUBCLIP are the levels' share, in LevelShell.)
+    bool OnAdComplete = false;
     bool addisposed = false, FinalAdShow = false, ExitAdShow = false, BackPressed = false;
     bool isBackground = false, onLoaderStart = false, OnLoaderComplete = false, LoadOnce = false;
     bool GAME_ONCE = false, LevelAdShow = false, LevelAdShow2 = false, LevelAdShow3 = false;
@@ -33,17 +34,18 @@ public:
     int SELECT_NUM = 0;  // the number SELECT_CLIP carries, kept when the button leaves the screen
     std::unique_ptr<LevelController> Obj1, Obj2, Obj3;
 
-    Clip GAME_MC, GAME_MC_SUB, LOADPANCLIP, ADSCLIP, ADS_SUBCLIP;
+    Clip GAME_MC, GAME_MC_SUB, LOADPANCLIP;
     Clip GAME_MC_SUB_LEVEL1, GAME_MC_SUB_LEVEL2, GAME_MC_SUB_LEVEL3;
 
     // --- services to the levels
-    void Main_DisabledFunc();
-    void Main_EnabledFunc();
-    void HINT_CHECK_FUN();
-    void Level_next();
-    void preloadInterstitialAd();
-    void destroyAd();
-    void banner_new();
+    void Main_DisabledFunc() override;
+    void Main_EnabledFunc() override;
+    void HINT_CHECK_FUN() override;
+    void Level_next() override;
+    void preloadInterstitialAd() override;
+    void destroyAd() override;
+    void banner_new() override;
+    std::unique_ptr<LevelController> releaseLevel(int level) override { return std::move(controllerField(level)); }
     // The controller of level n, or null.
     LevelController* controllerOf(int level) const;
     std::unique_ptr<LevelController>& controllerField(int level);
