@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     vm::DesktopOptions opt;
+    opt.pagesRoot = VM_PAGES_ROOT;  // the build's copy of the game's pages
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;

@@ -17,6 +17,7 @@
 #include "app/sim/app_definition.h"
 #include "platform/backends/headless/headless_app.h"
 #include "platform/display/clip.h"
+#include "platform/display/clip_path.h"
 
 namespace vm::sim {
 
@@ -113,10 +114,10 @@ std::string commandLine(const Command& c);
 
 // ---- running
 
-// A PATH: the first name anywhere under the root, breadth first; each later name a direct child
-// of the one before; `root` as the first name is the root itself. An empty Clip when it names
-// nothing; `why` then says which name was missing.
-Clip resolvePath(const Clip& root, std::string_view path, std::string* why = nullptr);
+// A PATH in the display tree (platform/display/clip_path.h).
+inline Clip resolvePath(const Clip& root, std::string_view path, std::string* why = nullptr) {
+    return clipAtPath(root, path, why);
+}
 
 struct Tally {
     int passed = 0;

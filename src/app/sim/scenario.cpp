@@ -29,17 +29,6 @@ std::string num(double v) {
 
 std::string boolText(bool b) { return b ? "1" : "0"; }
 
-std::vector<std::string> split(std::string_view path) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t slash = path.find('/', start);
-        out.emplace_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
-        if (slash == std::string_view::npos) return out;
-        start = slash + 1;
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> storeMisfit(const AppDefinition& def, const std::string& folder, std::string_view name) {
@@ -55,25 +44,6 @@ std::optional<std::string> storeMisfit(const AppDefinition& def, const std::stri
     if (record->empty()) return std::nullopt;
     if (def.recordFits && !def.recordFits(name, *record, why)) return "a record the game rejects: " + why;
     return std::nullopt;
-}
-
-Clip resolvePath(const Clip& root, std::string_view path, std::string* why) {
-    auto names = split(path);
-    auto missing = [&](std::string reason) {
-        if (why) *why = std::move(reason);
-        return Clip();
-    };
-    if (!root) return missing("there is no root");
-    Clip c = names[0] == "root" ? root : root.find(names[0]);
-    if (!c) return missing("nothing is named " + quote(names[0]));
-    std::string seen = names[0];
-    for (size_t i = 1; i < names.size(); ++i) {
-        Clip next = c.child(names[i]);
-        if (!next) return missing(quote(seen) + " has no child " + quote(names[i]));
-        seen += "/" + names[i];
-        c = next;
-    }
-    return c;
 }
 
 struct Scenario::Outcome {

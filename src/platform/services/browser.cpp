@@ -41,4 +41,21 @@ bool isWebAddress(const std::string& url) {
     return !hostOf(authority).empty();
 }
 
+bool isPageAddress(const std::string& address) {
+    std::string_view rest = address;
+    if (rest.empty() || rest.size() > 200) return false;
+    while (true) {
+        size_t slash = rest.find('/');
+        std::string_view segment = rest.substr(0, slash);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (char c : segment) {
+            bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '.' || c == '-';
+            if (!ok) return false;
+        }
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
 }  // namespace vm

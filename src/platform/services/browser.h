@@ -23,4 +23,9 @@ private:
 // Only http and https addresses are handed to the system, so a setting cannot start a program.
 bool isWebAddress(const std::string& url);
 
+// An address of one of the pages that ship with the game, relative to where they are installed
+// ("privacy.html", "walkthrough/level-1.html"): path segments of [A-Za-z0-9_.-], none empty, "."
+// or "..", so it can never leave that folder. A backend opens it from its copy of the pages.
+bool isPageAddress(const std::string& address);
+
 }  // namespace vm

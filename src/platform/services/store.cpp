@@ -99,11 +99,7 @@ std::optional<Json> parseRecord(std::string_view bytes, std::string& why) {
     return std::nullopt;
 }
 
-namespace {
-
-// A store name becomes a file name, so it may hold only characters that are safe in one and can
-// never climb out of the folder or hide the file.
-bool safeStoreName(std::string_view name) {
+bool isSafeStoreName(std::string_view name) {
     if (name.empty() || name.size() > 100 || name.front() == '.') return false;
     for (char c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -113,8 +109,7 @@ bool safeStoreName(std::string_view name) {
     return true;
 }
 
-// A name as it can go into one log line: quoted, other bytes escaped, long ones cut short.
-std::string printable(std::string_view name) {
+std::string printableStoreName(std::string_view name) {
     static const char* hex = "0123456789abcdef";
     std::string out = "\"";
     for (size_t i = 0; i < name.size() && i < 60; ++i) {
@@ -131,16 +126,45 @@ std::string printable(std::string_view name) {
     return out + "\"";
 }
 
-std::string errnoText(int e) { return std::strerror(e); }
-
-fs::path storeFile(const std::string& folder, std::string_view name) {
-    return fs::path(folder) / (std::string(name) + ".json");
-}
-
 // The text a record is written as. Strings the game set may hold bytes that are not UTF-8; they
 // are written replaced rather than failing the whole record.
 std::string recordText(const Json& record) {
     return record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+const Json* RecordKeeper::get(std::string_view key) const {
+    auto it = record_.find(std::string(key));
+    return it == record_.end() ? nullptr : &*it;
+}
+
+bool RecordKeeper::fail(const std::string& what) {
+    say(std::string(kNotWritten) + ", " + what);
+    return false;
+}
+
+NamedStores::~NamedStores() = default;
+
+Store& NamedStores::open(std::string_view name) {
+    auto it = stores_.find(name);
+    if (it != stores_.end()) return *it->second;
+    bool safe = isSafeStoreName(name);
+    if (!safe)
+        log_.line("store " + printableStoreName(name) +
+                  ": the name is not a safe file name ([A-Za-z0-9_.-], not starting with '.', "
+                  "1 to 100 characters); kept in memory only");
+    std::string key(name);
+    auto store = make(key, !safe);
+    Store& s = *store;
+    stores_.emplace(std::move(key), std::move(store));
+    return s;
+}
+
+namespace {
+
+std::string errnoText(int e) { return std::strerror(e); }
+
+fs::path storeFile(const std::string& folder, std::string_view name) {
+    return fs::path(folder) / (std::string(name) + ".json");
 }
 
 // Temporary files are named <file>.tmp-<pid>-<n>: no two writes, in this process or another,
@@ -226,23 +250,13 @@ bool syncFolder(const std::string& folder, std::string& error) {
     return synced;
 }
 
-class FileStore : public Store {
+class FileStore : public RecordKeeper {
 public:
     // A store backed by <folder>/<name>.json, or one that lives in memory only.
     FileStore(std::string name, std::string folder, bool memoryOnly, DebugLog& log, FileLayer& files)
-        : name_(std::move(name)), folder_(std::move(folder)), memoryOnly_(memoryOnly), log_(log), files_(files) {
+        : RecordKeeper(std::move(name), log), folder_(std::move(folder)), memoryOnly_(memoryOnly), files_(files) {
         if (!memoryOnly_) load();
     }
-
-    size_t size() const override { return record_.size(); }
-    const Json& record() const override { return record_; }
-
-    const Json* get(std::string_view key) const override {
-        auto it = record_.find(std::string(key));
-        return it == record_.end() ? nullptr : &*it;
-    }
-
-    void set(std::string_view key, Json value) override { record_[std::string(key)] = std::move(value); }
 
     bool flush() override {
         if (memoryOnly_) return fail("the store is kept in memory only");
@@ -272,13 +286,6 @@ public:
 
 private:
     fs::path file() const { return storeFile(folder_, name_); }
-
-    void say(const std::string& what) { log_.line("store " + name_ + ": " + what); }
-
-    bool fail(const std::string& what) {
-        say(std::string(kNotWritten) + ", " + what);
-        return false;
-    }
 
     void load() {
         fs::path path = file();
@@ -337,45 +344,32 @@ private:
         keepOff_ = true;
     }
 
-    std::string name_;
     std::string folder_;
     bool memoryOnly_;
-    DebugLog& log_;
     FileLayer& files_;
-    Json record_ = Json::object();
     bool keepOff_ = false;  // the file holds something that could not be moved aside: leave it be
 };
 
 }  // namespace
 
 FileStores::FileStores(std::string folder, DebugLog& log, FileLayer& files)
-    : folder_(std::move(folder)), log_(log), files_(files) {
+    : NamedStores(log), folder_(std::move(folder)), files_(files) {
     if (folder_.empty()) folder_ = ".";
 }
 
 FileStores::~FileStores() = default;
 
-Store& FileStores::open(std::string_view name) {
-    auto it = stores_.find(name);
-    if (it != stores_.end()) return *it->second;
-    bool safe = safeStoreName(name);
-    if (!safe)
-        log_.line("store " + printable(name) +
-                  ": the name is not a safe file name ([A-Za-z0-9_.-], not starting with '.', "
-                  "1 to 100 characters); kept in memory only");
-    auto store = std::make_unique<FileStore>(std::string(name), folder_, !safe, log_, files_);
-    Store& s = *store;
-    stores_.emplace(std::string(name), std::move(store));
-    return s;
+std::unique_ptr<Store> FileStores::make(const std::string& name, bool memoryOnly) {
+    return std::make_unique<FileStore>(name, folder_, memoryOnly, log_, files_);
 }
 
 std::optional<std::string> FileStores::keepCopy(std::string_view name, const Json& record) {
     auto failed = [&](const std::string& why) -> std::optional<std::string> {
-        log_.line("store " + printable(name) + ": copy " + std::string(kNotWritten) + ", " + why);
+        log_.line("store " + printableStoreName(name) + ": copy " + std::string(kNotWritten) + ", " + why);
         return std::nullopt;
     };
     // The longest name it may take must be safe too.
-    if (!safeStoreName(std::string(name) + "-99999")) return failed("the name is not a safe file name");
+    if (!isSafeStoreName(std::string(name) + "-99999")) return failed("the name is not a safe file name");
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return failed("cannot create folder " + folder_ + ": " + ec.message());

@@ -31,6 +31,14 @@ inline constexpr std::string_view kNotWritten = "record not written";
 // The bytes of a record file as a record: a JSON object within the bounds above. nullopt with
 // `why` set otherwise. Nothing is built from bytes that break the bounds.
 std::optional<Json> parseRecord(std::string_view bytes, std::string& why);
+// The text a record is written as.
+std::string recordText(const Json& record);
+
+// A store name ends up in a file name or a storage key, so it may hold only [A-Za-z0-9_.-], not
+// start with '.' and have 1 to 100 characters: it can never climb out of its folder or hide.
+bool isSafeStoreName(std::string_view name);
+// A name as it can go into one log line: quoted, other bytes escaped, long ones cut short.
+std::string printableStoreName(std::string_view name);
 
 class Store {
 public:
@@ -52,6 +60,43 @@ public:
     // of `name`, `name`-2, `name`-3, ... Returns the name it took, or nullopt (logged) when it
     // could not be written whole.
     virtual std::optional<std::string> keepCopy(std::string_view name, const Json& record) = 0;
+};
+
+// What every store keeps in memory, wherever it writes out: its record, and log lines under its
+// name.
+class RecordKeeper : public Store {
+public:
+    size_t size() const override { return record_.size(); }
+    const Json& record() const override { return record_; }
+    const Json* get(std::string_view key) const override;
+    void set(std::string_view key, Json value) override { record_[std::string(key)] = std::move(value); }
+
+protected:
+    RecordKeeper(std::string name, DebugLog& log) : name_(std::move(name)), log_(log) {}
+    void say(const std::string& what) { log_.line("store " + name_ + ": " + what); }
+    // Logs a failed write-out (kNotWritten, then why) and gives false.
+    bool fail(const std::string& what);
+
+    std::string name_;
+    DebugLog& log_;
+    Json record_ = Json::object();
+};
+
+// Stores by name: the same object for the same name, and a name that is not safe
+// (isSafeStoreName) gives a store that lives in memory only; the log says why.
+class NamedStores : public StoreProvider {
+public:
+    ~NamedStores() override;
+    Store& open(std::string_view name) override;
+
+protected:
+    explicit NamedStores(DebugLog& log) : log_(log) {}
+    // The store of a name; memoryOnly for a name that is not safe.
+    virtual std::unique_ptr<Store> make(const std::string& name, bool memoryOnly) = 0;
+    DebugLog& log_;
+
+private:
+    std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
 };
 
 // The few file operations a store makes, so that a test can make the disk fail. Each returns
@@ -85,24 +130,22 @@ private:
 };
 
 // Stores in files under one folder.
-class FileStores : public StoreProvider {
+class FileStores : public NamedStores {
 public:
     FileStores(std::string folder, DebugLog& log, FileLayer& files = FileLayer::system());
     ~FileStores() override;
-    // A name that is not a safe file name ([A-Za-z0-9_.-], not starting with '.', at most 100
-    // characters) gives a store that lives in memory only; the log says why.
-    Store& open(std::string_view name) override;
     std::optional<std::string> keepCopy(std::string_view name, const Json& record) override;
     const std::string& folder() const { return folder_; }
     // The default folder: $XDG_DATA_HOME/vellmora, else $HOME/.local/share/vellmora (each only
     // when absolute), else ./vellmora-data.
     static std::string defaultFolder();
 
+protected:
+    std::unique_ptr<Store> make(const std::string& name, bool memoryOnly) override;
+
 private:
     std::string folder_;
-    DebugLog& log_;
     FileLayer& files_;
-    std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
 };
 
 }  // namespace vm

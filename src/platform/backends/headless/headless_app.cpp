@@ -15,20 +15,11 @@ HeadlessApp::HeadlessApp(const Library& library, const GameFactory& factory, Hea
     services.network = &network_;
     services.browser = &browser_;
     services.app = &app_;
-    runtime_ = std::make_unique<Runtime>(library, services);
-    Runtime* rt = runtime_.get();
-    ads_ = makeAdService(options.ads,
-                         AdContext{rt->timers(), [rt](std::function<void()> fn) { rt->post(std::move(fn)); }, app_,
-                                   &rt->stage()});
-    runtime_->services().ads = ads_.get();
-    game_ = factory(*runtime_);
+    host_ = std::make_unique<AppHost>(library, services, options.ads, app_, factory);
+    runtime_ = &host_->runtime();
 }
 
-HeadlessApp::~HeadlessApp() {
-    game_.reset();
-    ads_.reset();
-    runtime_.reset();
-}
+HeadlessApp::~HeadlessApp() = default;
 
 void HeadlessApp::checkExit() {
     if (app_.exitRequested()) exited_ = true;
@@ -71,6 +62,6 @@ void HeadlessApp::setNet(bool on) {
     runtime_->post([this] { network_.changed.emit(); });
 }
 
-bool HeadlessApp::closeAd() { return ads_->closeFullScreen(); }
+bool HeadlessApp::closeAd() { return host_->ads().closeFullScreen(); }
 
 }  // namespace vm

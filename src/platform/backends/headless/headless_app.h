@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app_host.h"
 #include "platform/runtime.h"
 #include "platform/services/ads_providers.h"
 
@@ -24,14 +25,14 @@ public:
     ~HeadlessApp();
 
     Runtime& runtime() { return *runtime_; }
-    Game* game() { return game_.get(); }
+    Game* game() { return host_->game(); }
     BufferLog& log() { return log_; }
     RecordingSound& sound() { return sound_; }
     FakeNetwork& network() { return network_; }
     RecordingBrowser& browser() { return browser_; }
     FileStores& stores() { return *stores_; }
     AppLifecycle& app() { return app_; }
-    AdService& ads() { return *ads_; }
+    AdService& ads() { return host_->ads(); }
 
     // Nothing runs any more once the app has exited.
     bool exited() const { return exited_; }
@@ -57,9 +58,8 @@ private:
     RecordingBrowser browser_;
     AppLifecycle app_;
     std::unique_ptr<FileStores> stores_;
-    std::unique_ptr<Runtime> runtime_;
-    std::unique_ptr<AdService> ads_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<AppHost> host_;
+    Runtime* runtime_ = nullptr;
     bool exited_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <memory>
 
+#include "platform/app_host.h"
 #include "platform/backends/sdl/sdl_sound.h"
 #include "platform/render/image.h"
 #include "platform/render/scene_renderer.h"
@@ -15,19 +16,42 @@ namespace vm {
 
 namespace {
 
+// A path as it stands in a file address: bytes other than letters, digits and "/._-~" escaped.
+std::string percentEncoded(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                     c == '.' || c == '_' || c == '-' || c == '~';
+        if (plain) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// Web addresses, and the game's own pages as file addresses of the installed copy.
 class SdlBrowser : public Browser {
 public:
-    explicit SdlBrowser(DebugLog& log) : log_(log) {}
+    SdlBrowser(DebugLog& log, std::string pagesRoot) : log_(log), pagesRoot_(std::move(pagesRoot)) {}
     void open(const std::string& url) override {
-        if (!isWebAddress(url)) {
-            log_.line("browser: refused to open an address that is not a web address");
+        std::string address = url;
+        if (isPageAddress(url) && !pagesRoot_.empty()) {
+            address = "file://" + percentEncoded(pagesRoot_) + "/" + url;
+        } else if (!isWebAddress(url)) {
+            log_.line("browser: refused to open an address that is neither a web address nor one of the game's pages");
             return;
         }
-        if (SDL_OpenURL(url.c_str()) != 0) log_.line(std::string("browser: ") + SDL_GetError());
+        if (SDL_OpenURL(address.c_str()) != 0) log_.line(std::string("browser: ") + SDL_GetError());
     }
 
 private:
     DebugLog& log_;
+    std::string pagesRoot_;
 };
 
 std::optional<Key> keyOf(SDL_Keycode k) {
@@ -49,22 +73,16 @@ std::optional<Key> keyOf(SDL_Keycode k) {
 class Desktop {
 public:
     Desktop(const Library& lib, const GameFactory& factory, const DesktopOptions& opt)
-        : lib_(lib), opt_(opt), sound_(lib), browser_(log_),
+        : lib_(lib), opt_(opt), sound_(lib), browser_(log_, opt.pagesRoot),
           stores_(opt.storeFolder.empty() ? FileStores::defaultFolder() : opt.storeFolder, log_) {
-        Services s{&log_, &sound_, &stores_, &network_, &browser_, &app_, nullptr};
-        rt_ = std::make_unique<Runtime>(lib_, s);
-        Runtime* rt = rt_.get();
-        ads_ = makeAdService(opt.ads, AdContext{rt->timers(), [rt](std::function<void()> f) { rt->post(std::move(f)); },
-                                                app_, &rt->stage()});
-        rt_->services().ads = ads_.get();
-        game_ = factory(*rt_);
+        host_ = std::make_unique<AppHost>(lib_, Services{&log_, &sound_, &stores_, &network_, &browser_, &app_, nullptr},
+                                          opt.ads, app_, factory);
+        rt_ = &host_->runtime();
         // Large windows are drawn on up to four threads.
         renderer2d_.setThreads(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
     }
     ~Desktop() {
-        game_.reset();
-        ads_.reset();
-        rt_.reset();
+        host_.reset();
         if (window_) SDL_DestroyWindow(window_);
         if (hand_) SDL_FreeCursor(hand_);
         if (arrow_) SDL_FreeCursor(arrow_);
@@ -236,9 +254,8 @@ private:
     FileStores stores_;
     SystemNetwork network_;
     AppLifecycle app_;
-    std::unique_ptr<Runtime> rt_;
-    std::unique_ptr<AdService> ads_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<AppHost> host_;
+    Runtime* rt_ = nullptr;
 
     SDL_Window* window_ = nullptr;
     SDL_Cursor* hand_ = nullptr;

@@ -13,6 +13,9 @@ namespace vm {
 
 struct DesktopOptions {
     std::string storeFolder;  // empty: the user's data folder
+    // The folder that the addresses of the game's own pages ("pages/privacy.html") are relative
+    // to; empty: they are not opened.
+    std::string pagesRoot;
     AdsMode ads = AdsMode::Sim;
     int width = 800, height = 480;
     int maxFrames = 0;  // stop after this many display frames (0: run until closed)
