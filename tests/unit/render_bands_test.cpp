@@ -123,6 +123,28 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"OverlayGoes", [](Scene& s) { s.stage.removeOverlay(Clip(s.stage.layers().back())); }, 430, 480}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Edges are kept from frame to frame per shape and transform; a shape whose geometry is not what
+// it was (here changed in place, as a shape made anew at a freed one's address would be) is
+// flattened again, and one moved by its clip is flattened where it now is.
+TEST(RenderBands, KeptEdgesFollowTheShapeAndItsTransform) {
+    Scene s;
+    SymbolBuilder b = s.symbol("Disc");
+    b.shape(Shape::ellipse({0, 0, 40, 40}, Paint::solid(0x336699), Paint::solid(0x000000), 3));
+    Shape& disc = b.symbol().shapes.back().shape;
+    s.symbol("Root").place("d", "Disc").at(100, 100);
+    s.show("Root");
+    SceneRenderer r;
+    Image img(800, 480);
+    r.render(s.stage, img);
+    disc.box = {0, 0, 60, 30};
+    disc.strokeWidth = 5;
+    r.render(s.stage, img);
+    EXPECT_EQ(img.bytes(), whole(s.stage, 800, 480).bytes());
+    s.root.child("d").setX(140.5);
+    r.render(s.stage, img);
+    EXPECT_EQ(img.bytes(), whole(s.stage, 800, 480).bytes());
+}
+
 TEST(RenderChanges, ANewSizeOrBackgroundRedrawsEverything) {
     Busy s;
     SceneRenderer r;

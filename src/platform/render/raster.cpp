@@ -29,6 +29,24 @@ void Rasterizer::clear() {
     edges_.clear();
     open_ = false;
     simple_ = false;
+    sorted_ = true;
+}
+
+void Rasterizer::save(Saved& out) {
+    close();
+    if (!sorted_) std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    sorted_ = true;
+    out.edges = edges_;
+    out.minX = minX_, out.maxX = maxX_, out.minY = minY_, out.maxY = maxY_;
+    out.simple = simple_;
+}
+
+void Rasterizer::restore(const Saved& in) {
+    edges_ = in.edges;
+    minX_ = in.minX, maxX_ = in.maxX, minY_ = in.minY, maxY_ = in.maxY;
+    simple_ = in.simple;
+    open_ = false;
+    sorted_ = true;
 }
 
 void Rasterizer::moveTo(Point p) {
@@ -74,6 +92,7 @@ void Rasterizer::addEdge(Point a, Point b) {
     minX_ = std::min({minX_, a.x, b.x}), maxX_ = std::max({maxX_, a.x, b.x});
     minY_ = std::min(minY_, ya), maxY_ = std::max(maxY_, yb);
     edges_.push_back({ya, yb, a.x, dx, dir});
+    sorted_ = false;
 }
 
 Rect Rasterizer::bounds() const {
@@ -206,7 +225,8 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
     touched_.clear();
     touchedInOrder_ = true;
 
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    if (!sorted_) std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    sorted_ = true;
     active_.clear();
     size_t next = 0;
     for (int y = area.y0; y < area.y1; ++y) {

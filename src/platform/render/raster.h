@@ -38,6 +38,26 @@ class Rasterizer {
 public:
     static constexpr int kSamplesPerPixel = 16;
 
+    struct Edge {
+        int32_t y0, y1;    // top and bottom, in steps of 1/4096 px
+        double x0, dx;     // x at the top, and its change per step of y
+        int dir;           // +1 going down, -1 going up
+        double xAt(double y) const { return x0 + (y - y0) * dx; }
+    };
+    // What was added, kept to be scan-converted again later: a shape drawn the same way frame after
+    // frame is flattened once.
+    class Saved {
+        friend class Rasterizer;
+        std::vector<Edge> edges;  // sorted by top
+        double minX = 0, maxX = 0;
+        int32_t minY = 0, maxY = 0;
+        bool simple = false;
+    };
+    // Closes the open contour and keeps everything added in `out`.
+    void save(Saved& out);
+    // Replaces everything added by what was saved.
+    void restore(const Saved& in);
+
     void clear();
     // Contours are closed implicitly: moveTo or rasterize closes the open one.
     void moveTo(Point p);
@@ -47,6 +67,7 @@ public:
     // The contours added never overlap (see above); clear() forgets it.
     void setSimple(bool simple) { simple_ = simple; }
     bool empty() const { return edges_.empty() && !open_; }
+    size_t edgeCount() const { return edges_.size(); }
     // Device bounds of the edges so far; empty when there are none.
     Rect bounds() const;
 
@@ -54,12 +75,6 @@ public:
     void rasterize(const IRect& clip, CoverageSink& sink);
 
 private:
-    struct Edge {
-        int32_t y0, y1;    // top and bottom, in steps of 1/4096 px
-        double x0, dx;     // x at the top, and its change per step of y
-        int dir;           // +1 going down, -1 going up
-        double xAt(double y) const { return x0 + (y - y0) * dx; }
-    };
     struct Crossing {
         double key, top, bottom;  // x at the middle, top and bottom of a band (or on a sample line)
         int dir;
@@ -91,6 +106,7 @@ private:
     Point start_, cur_;
     bool open_ = false;
     bool simple_ = false;
+    bool sorted_ = true;  // edges_ is sorted by top
     // The row being converted: the clip's left edge and width.
     int clipX0_ = 0, width_ = 0;
 };

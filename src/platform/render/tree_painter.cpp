@@ -1,6 +1,8 @@
 #include "platform/render/tree_painter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/render/text.h"
 
@@ -39,16 +41,39 @@ void TreePainter::drawContent(const Node& n, const Transform& t, float alpha, Su
     for (const auto& c : n.children) drawNode(*c, t, alpha, target, clip);
 }
 
+size_t TreePainter::FlatKeyHash::operator()(const FlatKey& k) const {
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(k.shape)) * 0x9E3779B97F4A7C15ull;
+    for (uint64_t v : {bits(k.sx), bits(k.sy), bits(k.tx), bits(k.ty), uint64_t(k.outline)})
+        h = (h ^ v) * 0xFF51AFD7ED558CCDull, h ^= h >> 32;
+    return size_t(h);
+}
+
+void TreePainter::shapeEdges(const Shape& s, const Transform& t, bool outline) {
+    const FlatKey key{&s, t.sx, t.sy, t.tx, t.ty, outline};
+    auto same = [&](const Flat& f) {
+        return f.kind == s.kind && f.box == s.box && f.radius == s.radius && f.strokeWidth == s.strokeWidth &&
+               f.points == s.points;
+    };
+    if (auto it = flats_.find(key); it != flats_.end() && same(it->second)) return raster_.restore(it->second.edges);
+    raster_.clear();
+    if (outline) paths_.addOutline(raster_, s, t);
+    else paths_.addFill(raster_, s, t);
+    if (flatEdges_ + raster_.edgeCount() > kFlatEdges) flats_.clear(), flatEdges_ = 0;
+    Flat& f = flats_[key];
+    flatEdges_ += raster_.edgeCount();
+    f.kind = s.kind, f.box = s.box, f.radius = s.radius, f.strokeWidth = s.strokeWidth, f.points = s.points;
+    raster_.save(f.edges);
+}
+
 void TreePainter::drawShape(const Shape& s, const Transform& t, float alpha, Surface& target, const IRect& clip) {
     if (!IRect::touching(ShapePaths::deviceBounds(s, t)).intersect(clip).empty()) {
         if (s.kind != Shape::Kind::Polyline && paint_.begin(target, s.fill, t, alpha)) {
-            raster_.clear();
-            paths_.addFill(raster_, s, t);
+            shapeEdges(s, t, false);
             raster_.rasterize(clip, paint_);
         }
         if (s.strokeWidth > 0 && paint_.begin(target, s.stroke, t, alpha)) {
-            raster_.clear();
-            paths_.addOutline(raster_, s, t);
+            shapeEdges(s, t, true);
             raster_.rasterize(clip, paint_);
         }
     }

@@ -16,6 +16,7 @@
 // right edges stay where they are: drawing a frame in bands of rows gives the bytes of drawing it
 // whole. (A glow's layer is made for the whole target, whatever part of it is drawn.)
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/node.h"
@@ -47,6 +48,9 @@ private:
     Rect contentBounds(const Node& n, const Transform& toDevice);
     void drawContent(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
     void drawShape(const Shape& s, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
+    // Puts a shape's fill or outline edges through toDevice into the rasterizer, flattened once
+    // for as long as the shape is drawn through the same transform.
+    void shapeEdges(const Shape& s, const Transform& toDevice, bool outline);
     void drawGlowing(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
     Image& layer(size_t depth);
 
@@ -57,6 +61,28 @@ private:
     GlowRenderer glow_;
     std::vector<std::unique_ptr<Image>> layers_;  // one per depth of nested glows
     size_t depth_ = 0;
+
+    // Flattened edges by shape, transform and part. The geometry is kept too and compared, so a
+    // shape freed and another made at the same address is never mistaken for it.
+    struct FlatKey {
+        const Shape* shape;
+        double sx, sy, tx, ty;
+        bool outline;
+        bool operator==(const FlatKey&) const = default;
+    };
+    struct FlatKeyHash {
+        size_t operator()(const FlatKey& k) const;
+    };
+    struct Flat {
+        Shape::Kind kind;
+        Rect box;
+        double radius, strokeWidth;
+        std::vector<Point> points;
+        Rasterizer::Saved edges;
+    };
+    static constexpr size_t kFlatEdges = 1 << 17;  // edges kept at most (4 MB); then the cache starts again
+    std::unordered_map<FlatKey, Flat, FlatKeyHash> flats_;
+    size_t flatEdges_ = 0;
 };
 
 }  // namespace vm
