@@ -1,6 +1,7 @@
 #include "platform/render/paint.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -64,14 +65,23 @@ const PaintSink::Lut& PaintSink::lutFor(const std::vector<GradientStop>& stops, 
                                                                 return x.at == y.at && x.color == y.color;
                                                             });
     };
-    Lut* l = &luts_[0];
-    for (Lut& c : luts_) {
-        if (same(c)) {
-            c.used = ++lutUses_;
-            return c;
+    uint64_t key = std::bit_cast<uint32_t>(alpha);
+    for (const GradientStop& st : stops)
+        key = (key ^ std::bit_cast<uint64_t>(st.at) ^
+               (uint64_t(st.color.r) << 8 | uint64_t(st.color.g) << 16 | uint64_t(st.color.b) << 24 |
+                uint64_t(st.color.a) << 32)) *
+              0x9E3779B97F4A7C15ull,
+        key ^= key >> 29;
+    size_t oldest = 0;
+    for (size_t i = 0; i < kLuts; ++i) {
+        if (lutKeys_[i] == key && same(luts_[i])) {
+            luts_[i].used = ++lutUses_;
+            return luts_[i];
         }
-        if (c.used < l->used) l = &c;
+        if (luts_[i].used < luts_[oldest].used) oldest = i;
     }
+    Lut* l = &luts_[oldest];
+    lutKeys_[oldest] = key;
     l->stops = stops;
     l->alpha = alpha;
     l->any = false;

@@ -27,7 +27,7 @@ public:
 private:
     static constexpr int kLut = 256;
     static constexpr int kChunk = 256;  // pixels whose source words are worked out at a time
-    static constexpr size_t kLuts = 16;  // the tables of the last few gradients drawn are kept
+    static constexpr size_t kLuts = 32;  // the tables of the last few gradients drawn are kept
     // A gradient's colours (times an alpha) at kLut evenly spaced points along its line.
     struct Lut {
         std::vector<GradientStop> stops;
@@ -58,6 +58,7 @@ private:
     Premul solid_;
     uint32_t solidWord_ = 0;  // at full coverage
     std::array<Lut, kLuts> luts_;
+    std::array<uint64_t, kLuts> lutKeys_{};  // a digest of each table's stops and alpha, looked at first
     const Lut* lut_ = nullptr;  // the gradient's, while gradient_
     uint64_t lutUses_ = 0;
     double gx_ = 0, gy_ = 0, gdx_ = 0, gdy_ = 0;  // t(x, y) = (x - gx) * gdx + (y - gy) * gdy
