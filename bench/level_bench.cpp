@@ -1,5 +1,6 @@
 // The level engine's costly moments: saving and loading a full level-1 record (with and without
-// the file write) and entering the rooms in turn by the right arrow.
+// the file write), entering level 1's rooms in turn by the arrows, and entering level 3's room 2,
+// the level's busiest wall (13 zoom views and spot 33).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "assets/library.h"
 #include "packages/Level1.h"
+#include "packages/Level3.h"
 #include "packages/MainClass.h"
 
 namespace {
@@ -40,15 +42,18 @@ private:
     std::map<std::string, MemoryStore> stores_;
 };
 
-class BenchLevel : public vm::Level1 {
+template <class L>
+class BenchLevel : public L {
 public:
-    using Level1::Level1;
-    using Level1::BTN_PROC_ARR;
-    using Level1::CLIP_PROCESS_FUN;
-    using Level1::LOAD_FUN;
-    vm::LevelTables& t() { return tables(); }
+    using L::L;
+    using L::BTN_PROC_ARR;
+    using L::CLIP_PROCESS_FUN;
+    using L::LOAD_FUN;
+    vm::LevelTables& t() { return this->tables(); }
 };
 
+// A level controller of L on its level clip, with its services.
+template <class L>
 struct World {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "vellmora-level-bench";
     vm::BufferLog log{false};
@@ -59,22 +64,16 @@ struct World {
     vm::RecordingBrowser browser;
     vm::AppLifecycle app;
     std::unique_ptr<vm::Runtime> rt;
-    std::unique_ptr<BenchLevel> level;
+    std::unique_ptr<BenchLevel<L>> level;
 
-    explicit World(bool withFiles) {
+    World(bool withFiles, const char* clipSymbol) {
         std::filesystem::create_directories(dir);
         files = std::make_unique<vm::FileStores>(dir.string(), log);
         vm::StoreProvider* stores = withFiles ? static_cast<vm::StoreProvider*>(files.get()) : &memory;
         rt = std::make_unique<vm::Runtime>(vm::vellmoraLibrary(),
                                            vm::Services{&log, &sound, stores, &net, &browser, &app, nullptr});
-        vm::Clip clip = rt->stage().setRoot(*vm::vellmoraLibrary().symbol("Level1Clip"));
-        level = std::make_unique<BenchLevel>(*rt, clip);
-        // A record as full as level 1 gets: most flags set, a held list, a zoom view open.
-        auto& t = level->t();
-        for (size_t h = 1; h < t.HIT_ID_ARR.size(); h += 2) t.HIT_ID_ARR[h] = 1;
-        for (size_t n = 1; n < t.OBJECTTAKE_ARR.size(); ++n) t.OBJECTTAKE_ARR[n][1] = 1;
-        t.GME_ARRAY = {22, 18, 13, 10, 4};
-        t.GME_FRAME = 3, t.GME_TOPCOUNT = 12, t.Score = 1234, t.TIMECNT = 321;
+        vm::Clip clip = rt->stage().setRoot(*vm::vellmoraLibrary().symbol(clipSymbol));
+        level = std::make_unique<BenchLevel<L>>(*rt, clip);
     }
     ~World() {
         level.reset();
@@ -83,20 +82,31 @@ struct World {
     }
 };
 
+// Level 1 with a record as full as it gets: most flags set, a held list, a zoom view open.
+struct Level1World : World<vm::Level1> {
+    explicit Level1World(bool withFiles) : World(withFiles, "Level1Clip") {
+        auto& t = level->t();
+        for (size_t h = 1; h < t.HIT_ID_ARR.size(); h += 2) t.HIT_ID_ARR[h] = 1;
+        for (size_t n = 1; n < t.OBJECTTAKE_ARR.size(); ++n) t.OBJECTTAKE_ARR[n][1] = 1;
+        t.GME_ARRAY = {22, 18, 13, 10, 4};
+        t.GME_FRAME = 3, t.GME_TOPCOUNT = 12, t.Score = 1234, t.TIMECNT = 321;
+    }
+};
+
 void BM_SaveWithoutWrite(benchmark::State& state) {
-    World w(false);
+    Level1World w(false);
     for (auto _ : state) w.level->SAVE_FUN();
 }
 BENCHMARK(BM_SaveWithoutWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveWithWrite(benchmark::State& state) {
-    World w(true);
+    Level1World w(true);
     for (auto _ : state) w.level->SAVE_FUN();
 }
 BENCHMARK(BM_SaveWithWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
-    World w(false);
+    Level1World w(false);
     w.level->SAVE_FUN();
     for (auto _ : state) w.level->LOAD_FUN();
 }
@@ -106,7 +116,7 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 // back to room 1, and so on. Each tap enters a room whose clips are made afresh, its zoom views
 // armed by the zoom-done rule and their scripts attached.
 void BM_RoomEntryByArrow(benchmark::State& state) {
-    World w(false);
+    Level1World w(false);
     auto& t = w.level->t();
     t.GME_TOPCOUNT = 0;
     w.level->CLIP_PROCESS_FUN();
@@ -126,6 +136,28 @@ void BM_RoomEntryByArrow(benchmark::State& state) {
     if (entered != long(state.iterations())) state.SkipWithError("an arrow did not change room");
 }
 BENCHMARK(BM_RoomEntryByArrow)->Unit(benchmark::kMicrosecond);
+
+// Level 3's room 2 entered from room 1 by the right arrow: its clips made afresh, its 13 zoom views
+// armed by the zoom-done rule with their rows' scripts attached, and spot 33's script. Going back
+// to room 1 between entries is not timed.
+void BM_Level3Room2Entry(benchmark::State& state) {
+    World<vm::Level3> w(false, "Level3Clip");
+    w.level->CLIP_PROCESS_FUN();
+    vm::Clip level = w.level->levelClip();
+    level.gotoAndStop("a1");
+    long entered = 0;
+    for (auto _ : state) {
+        w.rt->stage().dispatch().run([&] { w.level->BTN_PROC_ARR(1); });
+        entered += level.currentLabel() == "a2";
+        state.PauseTiming();
+        w.rt->stage().collect();
+        w.rt->stage().dispatch().run([&] { w.level->BTN_PROC_ARR(2); });
+        w.rt->stage().collect();
+        state.ResumeTiming();
+    }
+    if (entered != long(state.iterations())) state.SkipWithError("the arrow did not lead to room 2");
+}
+BENCHMARK(BM_Level3Room2Entry)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

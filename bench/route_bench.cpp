@@ -1,4 +1,4 @@
-// Level 1's route scenario on the headless backend: the virtual play time it covers (of every app
+// A level's route scenario on the headless backend: the virtual play time it covers (of every app
 // the scenario starts, restarts included) against the wall time it takes. The asset library is
 // built before the clock starts: it is built once per process, not per play.
 #include <benchmark/benchmark.h>
@@ -13,16 +13,16 @@
 
 namespace {
 
-std::string readRoute() {
-    std::ifstream in(std::string(VM_SOURCE_DIR) + "/tests/scenarios/level1_route.scn");
+std::string readRoute(const std::string& file) {
+    std::ifstream in(std::string(VM_SOURCE_DIR) + "/tests/scenarios/" + file);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void BM_Level1Route(benchmark::State& state) {
+void BM_Route(benchmark::State& state, const std::string& file) {
     const vm::AppDefinition def = vm::gameApp();
-    const vm::sim::Script script = vm::sim::parseScript(readRoute(), "level1_route.scn");
+    const vm::sim::Script script = vm::sim::parseScript(readRoute(file), file);
     vm::sim::Options options;
     def.library();
     double virtualMs = 0, wallMs = 0;
@@ -44,7 +44,8 @@ void BM_Level1Route(benchmark::State& state) {
     state.counters["times_real_time"] = virtualMs / wallMs;
     state.counters["failed"] = double(failed);
 }
-BENCHMARK(BM_Level1Route)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Route, Level1, std::string("level1_route.scn"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Route, Level3, std::string("level3_route.scn"))->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
