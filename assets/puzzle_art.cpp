@@ -51,19 +51,23 @@ void padFace(SymbolBuilder& b, const PadArt& look, const PadMark& mark, uint32_t
 }
 
 void placePads(Library& lib, SymbolBuilder& inner, const PadArt& look, bool pressed, int first, int last) {
+    std::vector<std::string> pads;
     for (size_t i = 0; i < look.centres.size(); ++i) {
-        std::string name = look.prefix + "Pad" + std::to_string(i + 1);
-        SymbolBuilder b(lib, name, 2);
-        b.label(1, "up").label(2, pressed ? "pressed" : "marked");
-        PadMark m = markFor(look, i);
-        padFace(b, look, m, mix(look.face, pal::white, 0.3), look.face, look.mark, 0, 1);
-        if (pressed)
-            padFace(b, look, m, look.face, mix(look.face, pal::black, 0.3), mix(look.mark, pal::black, 0.15),
-                    std::max(2.0, look.size * 0.05), 2);
-        else
-            padFace(b, look, m, pal::amberLight, pal::amber, pal::ink, 0, 2);
-        inner.place("c" + std::to_string(i + 1), name, first, last).at(look.centres[i].x, look.centres[i].y);
+        const PadMark m = markFor(look, i);
+        pads.push_back(pieceSymbol(
+            lib, look.prefix + "Pad" + std::to_string(i + 1), 2,
+            [&](Pen& p, int f) {
+                if (f == 1)
+                    padFace(p.b, look, m, mix(look.face, pal::white, 0.3), look.face, look.mark, 0, 1);
+                else if (pressed)
+                    padFace(p.b, look, m, look.face, mix(look.face, pal::black, 0.3), mix(look.mark, pal::black, 0.15),
+                            std::max(2.0, look.size * 0.05), 2);
+                else
+                    padFace(p.b, look, m, pal::amberLight, pal::amber, pal::ink, 0, 2);
+            },
+            {"up", pressed ? "pressed" : "marked"}));
     }
+    placePieces(inner, "c", pads, look.centres, 1, first, last);
 }
 
 // ---------------------------------------------------------------- the picture of the tiles
@@ -166,6 +170,35 @@ std::vector<Point> arrowPoints(Point c, double size, int dir) {
 
 }  // namespace
 
+std::string pieceSymbol(Library& lib, const std::string& name, int frames, const std::function<void(Pen&, int)>& draw,
+                        const std::vector<std::string>& labels) {
+    if (lib.symbol(name)) return name;
+    SymbolBuilder b(lib, name, frames);
+    for (size_t i = 0; i < labels.size() && int(i) < frames; ++i) b.label(int(i) + 1, labels[i]);
+    for (int f = 1; f <= frames; ++f) {
+        Pen p{b, f, f};
+        draw(p, f);
+    }
+    return name;
+}
+
+std::string dialSymbol(Library& lib, const std::string& name, int positions, bool wrapFrame,
+                       const std::function<void(Pen&, int face)>& drawFace) {
+    if (positions < 2) throw std::invalid_argument("a dial needs two faces or more");
+    return pieceSymbol(lib, name, positions + (wrapFrame ? 1 : 0),
+                       [&](Pen& p, int f) { drawFace(p, f <= positions ? f : 1); });
+}
+
+void placePieces(SymbolBuilder& inner, const std::string& stem, const std::vector<std::string>& symbols,
+                 const std::vector<Point>& at, double scale, int first, int last) {
+    if (symbols.empty() || (symbols.size() > 1 && symbols.size() < at.size()))
+        throw std::invalid_argument("pieces need one symbol, or one each");
+    for (size_t i = 0; i < at.size(); ++i)
+        inner.place(stem + std::to_string(i + 1), symbols[symbols.size() == 1 ? 0 : i], first, last)
+            .at(at[i].x, at[i].y)
+            .scale(scale);
+}
+
 std::vector<PadMark> numberMarks(int from, int to) {
     std::vector<PadMark> v;
     for (int i = from; i <= to; ++i) v.push_back({std::to_string(i)});
@@ -182,30 +215,28 @@ void addOrderButtons(Library& lib, SymbolBuilder& inner, const PadArt& look, int
 
 int addDials(Library& lib, SymbolBuilder& inner, const DialArt& look, int first, int last) {
     const int positions = int(look.faces.size());
-    if (positions < 2) throw std::invalid_argument("a dial needs two faces or more");
-    const int frames = positions + (look.wrapFrame ? 1 : 0);
-    const std::string name = look.prefix + "Dial";
-    SymbolBuilder b(lib, name, frames);
     const double w = look.w, h = look.h;
-    Rect whole{-w / 2, -h / 2, w, h};
-    Rect drum{-w / 2 + 5, -h / 2 + 14, w - 10, h - 28};
-    b.shape(Shape::roundRect(whole, 10, vertical(whole.y, whole.bottom(), pal::stoneLight, pal::stoneDark),
-                             Paint::solid(pal::ink), 2));
-    // The drum: dark at its rims, light across its middle, as a turning cylinder reads.
-    b.shape(Shape::rect(drum, Paint::linear({0, drum.y}, {0, drum.bottom()},
-                                            {{0, Color::rgb(pal::stone)}, {0.5, Color::rgb(pal::cream)},
-                                             {1, Color::rgb(pal::stone)}}),
-                        Paint::solid(pal::ink), 1.5));
-    // A notch above it: the way it turns.
-    b.shape(Shape::polygon({{-7, -h / 2 + 11}, {0, -h / 2 + 4}, {7, -h / 2 + 11}}, Paint::solid(pal::amber)));
-    b.shape(Shape::rect({-w / 2 + 8, h / 2 - 10, w - 16, 3}, Paint::solid(pal::ink, 0.35)));
-    for (int f = 1; f <= frames; ++f) {
-        const PadMark& m = look.faces[size_t(f <= positions ? f - 1 : 0)];
-        drawMark(b, m, {0, 0}, std::min(drum.h, drum.w) * 0.8, pal::ink, f, f);
-    }
-    for (size_t k = 0; k < look.centres.size(); ++k)
-        inner.place("c" + std::to_string(k + 1), name, first, last).at(look.centres[k].x, look.centres[k].y);
-    return frames;
+    const Rect whole{-w / 2, -h / 2, w, h};
+    const Rect drum{-w / 2 + 5, -h / 2 + 14, w - 10, h - 28};
+    const std::string name = dialSymbol(lib, look.prefix + "Dial", positions, look.wrapFrame, [&](Pen& p, int face) {
+        SymbolBuilder& b = p.b;
+        const int f = p.first;
+        b.shape(Shape::roundRect(whole, 10, vertical(whole.y, whole.bottom(), pal::stoneLight, pal::stoneDark),
+                                 Paint::solid(pal::ink), 2),
+                f, f);
+        // The drum: dark at its rims, light across its middle, as a turning cylinder reads.
+        b.shape(Shape::rect(drum, Paint::linear({0, drum.y}, {0, drum.bottom()},
+                                                {{0, Color::rgb(pal::stone)}, {0.5, Color::rgb(pal::cream)},
+                                                 {1, Color::rgb(pal::stone)}}),
+                            Paint::solid(pal::ink), 1.5),
+                f, f);
+        // A notch above it: the way it turns.
+        b.shape(Shape::polygon({{-7, -h / 2 + 11}, {0, -h / 2 + 4}, {7, -h / 2 + 11}}, Paint::solid(pal::amber)), f, f);
+        b.shape(Shape::rect({-w / 2 + 8, h / 2 - 10, w - 16, 3}, Paint::solid(pal::ink, 0.35)), f, f);
+        drawMark(b, look.faces[size_t(face - 1)], {0, 0}, std::min(drum.h, drum.w) * 0.8, pal::ink, f, f);
+    });
+    placePieces(inner, "c", {name}, look.centres, 1, first, last);
+    return positions + (look.wrapFrame ? 1 : 0);
 }
 
 Point tileHome(const TileArt& look, int i) {
@@ -252,22 +283,27 @@ void drawPictureTiles(SymbolBuilder& b, const std::vector<PicturePiece>& picture
     }
 }
 
+std::string tileSymbol(Library& lib, const std::string& name, const std::vector<PicturePiece>& picture, int cols, int rows,
+                       double w, double h, const Shape& border) {
+    if (lib.symbol(name)) return name;
+    SymbolBuilder b(lib, name, cols * rows);
+    drawPictureTiles(b, picture, cols, rows, w, h, border);
+    return name;
+}
+
 void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileArt& look, int first, int last) {
     const int parts = look.cols * look.rows;
     const double w = look.tileW, h = look.tileH;
-    const std::vector<PicturePiece> picture = moonOverHills(w * look.cols, h * look.rows);
-    const std::string name = look.prefix + "Tile";
-    SymbolBuilder b(lib, name, parts);
-    drawPictureTiles(b, picture, look.cols, look.rows, w, h,
-                     Shape::rect({0.75, 0.75, w - 1.5, h - 1.5}, Paint::none(), Paint::solid(pal::cream, 0.45), 1.5));
+    const std::string name =
+        tileSymbol(lib, look.prefix + "Tile", moonOverHills(w * look.cols, h * look.rows), look.cols, look.rows, w, h,
+                   Shape::rect({0.75, 0.75, w - 1.5, h - 1.5}, Paint::none(), Paint::solid(pal::cream, 0.45), 1.5));
     inner.shape(Shape::roundRect({look.origin.x - 10, look.origin.y - 10, look.cols * (w + look.gap) - look.gap + 20,
                                   look.rows * (h + look.gap) - look.gap + 20},
                                  12, Paint::solid(0x3A2A22), Paint::solid(pal::amberDark), 3),
                 first, last);
-    for (int i = 1; i <= parts; ++i) {
-        Point at = tileHome(look, i);
-        inner.place("m" + std::to_string(i), name, first, last).at(at.x, at.y);
-    }
+    std::vector<Point> homes;
+    for (int i = 1; i <= parts; ++i) homes.push_back(tileHome(look, i));
+    placePieces(inner, "m", {name}, homes, 1, first, last);
 }
 
 std::vector<std::string> defaultMazePlan() {

@@ -1,22 +1,58 @@
 #pragma once
-// The art of the five puzzle kinds, added by a level's zoom view to the SymbolBuilder of its inner
-// clip m<n>_1. Each function defines the symbols it needs (named from `prefix`, which must be
-// unique in the library) and places the named child clips the puzzle works on, on the inner
-// clip's frames first..last (last = 0: through its last frame). Coordinates are the inner clip's.
+// The puzzle-piece kit: the pieces of the five puzzle kinds, placed in a close-up m<n>_1 under the
+// names the puzzles work on (pads and buttons c<i>, dials c<k>, tiles m<i>, the maze's HitMc, box,
+// BoxMc/ObjectMc and arrows r<k>).
 //
-//   SymbolBuilder inner(lib, "L1Zoom4Inner", 3);
-//   inner.label(1, "a1").label(2, "a2").label(3, "a3");
-//   art::addPressPieces(lib, inner, {"L1Z4", {{200, 240}, {300, 240}, {400, 240}}});
+// Two layers. The first defines piece symbols of any look and places them: a level's art draws
+// the faces (its glyphs, its digits, its picture) and the kit makes the symbols, their frames and
+// the placements. The second is a ready look for each kind (numbered stone pads, a stone dial, a
+// moon over hills cut into tiles, a maze drawn from a text plan), for levels and tests that need
+// no look of their own. Functions that place take the close-up's frames first..last (last = 0:
+// through its last frame); coordinates are the close-up's.
 //
-// Every piece, dial, tile, button and arrow is covered by its shapes edge to edge, so a tap
-// anywhere on it lands on it.
+//   // A level's own look: four glyph pads, one symbol each, and a dial of digits 1..9 and a wrap.
+//   std::vector<std::string> pads;
+//   for (int i = 1; i <= 4; ++i)
+//       pads.push_back(art::pieceSymbol(lib, "L2.Pad13_" + std::to_string(i), 2,
+//                                       [&](art::Pen& p, int frame) { drawGlyphPad(p, i, frame == 2); }));
+//   art::placePieces(inner, "c", pads, {{200, 240}, {300, 240}, {400, 240}, {500, 240}}, 1.2, a2, a2);
+//   std::string dial = art::dialSymbol(lib, "L2.Dial5", 9, true, [](art::Pen& p, int face) { drawDigit(p, face); });
+//   art::placePieces(inner, "c", {dial}, {{240, 240}, {340, 240}, {440, 240}}, 1, a2, a2);
+//
+//   // The ready looks.
+//   art::addPressPieces(lib, inner, {"T4", {{200, 240}, {300, 240}, {400, 240}}});
+//
+// Every piece, dial, tile, button and arrow should be covered by its shapes edge to edge, so a tap
+// anywhere on it lands on it (the ready looks are).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "assets/kit.h"
+#include "assets/pen.h"
 
 namespace vm::art {
+
+// ---------------------------------------------------------------- pieces of any look
+
+// A piece symbol `name` of `frames` frames, frame f drawn by draw(pen, f) with a pen on frame f,
+// its frames labelled `labels` from frame 1 on (fewer labels than frames: the rest unlabelled).
+// Defined on first use, so every close-up that shows the piece may ask for it; returns its name.
+std::string pieceSymbol(Library& lib, const std::string& name, int frames, const std::function<void(Pen&, int)>& draw,
+                        const std::vector<std::string>& labels = {});
+// A dial symbol: frame f shows face f for f = 1..positions; with `wrapFrame` one frame more that
+// shows face 1 again (the wrap frame of a cycling lock of form A). Defined on first use.
+std::string dialSymbol(Library& lib, const std::string& name, int positions, bool wrapFrame,
+                       const std::function<void(Pen&, int face)>& drawFace);
+// The pieces <stem>1..<stem>N of a close-up (stem "c" for pads, buttons and dials, "m" for
+// tiles): piece i a clip of symbols[i - 1], or of symbols[0] for every piece when one is given,
+// its origin (the centre of a pad or dial, the top-left corner of a tile) at at[i - 1] (N is the
+// number of places), scaled, on frames first..last.
+void placePieces(SymbolBuilder& inner, const std::string& stem, const std::vector<std::string>& symbols,
+                 const std::vector<Point>& at, double scale = 1, int first = 1, int last = 0);
+
+// ---------------------------------------------------------------- the ready looks
 
 // What a pad or dial position shows: an icon when set, else the text.
 struct PadMark {
@@ -75,6 +111,10 @@ std::vector<Point> clipToBox(std::vector<Point> pts, double w, double h);
 // (in reading order) at 0,0 over a night ground, with `border` drawn over it.
 void drawPictureTiles(SymbolBuilder& b, const std::vector<PicturePiece>& picture, int cols, int rows, double w, double h,
                       const Shape& border);
+// The tile symbol `name` of a swap puzzle over `picture`: drawPictureTiles on cols * rows frames.
+// Defined on first use; returns its name.
+std::string tileSymbol(Library& lib, const std::string& name, const std::vector<PicturePiece>& picture, int cols, int rows,
+                       double w, double h, const Shape& border);
 
 // A maze drawn as text, two lines per row of cells and one more: "+--+" lines hold the walls
 // above the cells ("--" a wall, "  " open), "|  |" lines the walls left of them ('|' a wall,

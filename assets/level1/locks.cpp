@@ -176,13 +176,11 @@ void drawPadFace(Pen& p, const PadLook& look, Point c, double size) {
 std::string padSymbol(Library& lib, int zoom, int piece) {
     const auto& pads = lockPads(zoom);
     if (piece < 1 || piece > int(pads.size())) throw std::out_of_range("no such pad");
-    std::string name = "L1.Pad" + std::to_string(zoom) + "_" + std::to_string(piece);
-    if (lib.symbol(name)) return name;
-    SymbolBuilder b(lib, name);
-    Pen p{b};
-    p.circle({0, 3}, 33, solid(pal::black, 0.35));
-    drawPadFace(p, pads[size_t(piece - 1)], {0, 0}, 64);
-    return name;
+    const PadLook& look = pads[size_t(piece - 1)];
+    return pieceSymbol(lib, "L1.Pad" + std::to_string(zoom) + "_" + std::to_string(piece), 1, [&](Pen& p, int) {
+        p.circle({0, 3}, 33, solid(pal::black, 0.35));
+        drawPadFace(p, look, {0, 0}, 64);
+    });
 }
 
 void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow) {
@@ -230,20 +228,15 @@ void drawDialFace(Pen& p, int digit, Point c, double h) {
     p.text(std::to_string(digit), win.x, win.w, c.y, h * (digit >= 10 ? 0.3 : 0.4), col::outline, true);
 }
 
-std::string dialSymbol(Library& lib, int zoom) {
+std::string lockDialSymbol(Library& lib, int zoom) {
     const int wrap = dialWrap(zoom);
     if (!wrap) throw std::out_of_range("no such dial lock");
-    std::string name = "L1.Dial" + std::to_string(zoom);
-    if (lib.symbol(name)) return name;
-    SymbolBuilder b(lib, name, wrap);
-    for (int f = 1; f <= wrap; ++f) {
-        Pen p{b, f, f};
+    return dialSymbol(lib, "L1.Dial" + std::to_string(zoom), wrap - 1, true, [](Pen& p, int digit) {
         p.rrect({-28, -42, 60, 90}, 12, solid(pal::black, 0.35));
-        drawDialFace(p, f < wrap ? f : 1, {0, 0}, 90);
+        drawDialFace(p, digit, {0, 0}, 90);
         // The notch above the window: tap to turn.
         p.poly({{-7, -36}, {0, -42}, {7, -36}}, solid(pal::amberLight));
-    }
-    return name;
+    });
 }
 
 void drawDialAnswer(Pen& p, int zoom, Point c, double h) {
@@ -305,12 +298,8 @@ std::vector<PicturePiece> lighthouse() {
 }  // namespace
 
 std::string swapTileSymbol(Library& lib) {
-    const std::string name = "L1.Z5.Tile";
-    if (lib.symbol(name)) return name;
-    const std::vector<PicturePiece> pic = lighthouse();
-    SymbolBuilder b(lib, name, 6);
-    drawPictureTiles(b, pic, 3, 2, kTileW, kTileH, Shape::rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2));
-    return name;
+    return tileSymbol(lib, "L1.Z5.Tile", lighthouse(), 3, 2, kTileW, kTileH,
+                      Shape::rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2));
 }
 
 std::string swapPictureSymbol(Library& lib) {

@@ -37,7 +37,7 @@ void drawGlyph(Pen& p, Glyph g, Point c, double size, uint32_t colour);
 void drawPadFace(Pen& p, const PadLook& look, Point c, double size);
 
 // The one-frame symbol of piece `piece` of lock `zoom`, 64 units across and centred on its
-// origin; defined on first use. Every point of its disc is covered.
+// origin; defined on first use (by the puzzle-piece kit). Every point of its disc is covered.
 std::string padSymbol(Library& lib, int zoom, int piece);
 
 // The answer of lock `zoom` as a row of pad faces `size` across centred on c, with small arrows
@@ -53,7 +53,7 @@ int dialWrap(int zoom);
 void drawDialFace(Pen& p, int digit, Point c, double h);
 // The dial symbol of lock `zoom`: W frames, frame f shows the digit f (W shows 1); 60 x 90,
 // centred on its origin; defined on first use.
-std::string dialSymbol(Library& lib, int zoom);
+std::string lockDialSymbol(Library& lib, int zoom);
 // The answer of dial lock `zoom` as dial windows in a row, `h` tall, centred on c.
 void drawDialAnswer(Pen& p, int zoom, Point c, double h);
 

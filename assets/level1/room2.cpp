@@ -282,7 +282,7 @@ void addZoom12(Library& lib) {
         placePickup(b, names(), 19, {522, 349}, 0.42, 2, 2);
     }
     const Frames s = subViewFrames(18);
-    const std::string dial = dialSymbol(lib, 12);
+    const std::string dial = lockDialSymbol(lib, 12);
     SymbolBuilder b(lib, "L1.Inner12", s.total);
     s.label(b);
     closeupBackdrop(b, c::wallLight, c::floor);

@@ -326,7 +326,7 @@ void inner20(Library& lib) {
         double t = f <= s.at(3) ? 0 : double(f - s.at(3)) / (bolt - s.at(3));
         p.rrect({492 + t * 50, 228, 60, 24}, 5, vertical(228, 252, c::steel, c::ironLight), solid(c::outline), 2);
     }
-    const std::string dial = dialSymbol(lib, 20);
+    const std::string dial = lockDialSymbol(lib, 20);
     for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.at(2), bolt).at(240 + k * 100.0, 240).scale(1.2);
     // the rest of a3: the door swings open; a4: the poker stands inside
     for (int f = bolt + 1; f <= s.end(3); ++f) {

@@ -311,7 +311,7 @@ void inner29(Library& lib) {
         Pen p{b, s.at(2), click};
         lockPlate(p, {170, 140, 340, 210});
     }
-    const std::string dial = dialSymbol(lib, 29);
+    const std::string dial = lockDialSymbol(lib, 29);
     for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.at(2), click).at(240 + k * 100.0, 240).scale(1.2);
     // the rest of a3: the lid rises; a4: the screwdriver in the chest
     eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { seaChest(p, r, sc, ease::cubicOut(t), false); });
