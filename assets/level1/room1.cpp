@@ -211,8 +211,11 @@ void chartProp(Pen& pen) {
 void innerGrate(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
-    SymbolBuilder b(lib, "L1.Inner1", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 1);
+    v.spotStates(grateSpot);
+    v.spotItem({340, 366}, 0.45);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b, 0x2A1810, 0x120806);
     Pen all{b};
     for (int row = 0; row < 10; ++row) {
@@ -251,7 +254,7 @@ void innerGrate(Library& lib) {
     Pen a1{b, 1, 1};
     heap(a1, 0);
     caption(b, "Cold ashes... something glints beneath", pal::mist, a1.first, a1.last, false);
-    placeHitArea(lib, b, "L1.Inner1", {270, 250, 140, 120}, 1, 1);
+    placeHitArea(lib, v, "L1.Inner1", {270, 250, 140, 120});
     // The poker comes in from the right and rakes the heap apart.
     for (int f = a2; f <= a3; ++f) {
         Pen p{b, f, f};
@@ -262,12 +265,16 @@ void innerGrate(Library& lib) {
     poker.key(a2, 600, 160, 2.6, 1).tweenTo(a2 + 6, 400, 270, 2.6).tweenTo(a2 + 12, 250, 300, 2.6).tweenTo(a2e, 520, 200, 2.6, 0);
     Pen end{b, a3, a3};
     caption(b, "The lens was buried in the ash", c::lamp, end.first, end.last, true);
-    b.place("obj12_0", "L1.Item12", a3, a3).at(340, 298).scale(1.4);
+    v.pickup({340, 298}, 1.4);
 }
 
 // Zoom view 2: the painting close up. The crown's three jewels, numbered in their order.
 void innerPainting(Library& lib) {
-    SymbolBuilder b(lib, "L1.Inner2");
+    ZoomView v = zoomView(lib, 2);
+    v.layout();
+    Pen prop{v.zoomClip(), 1, 1};
+    paintingProp(prop);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     Pen p{b};
     p.rect({150, 70, 380, 300}, vertical(70, 370, c::brassLight, c::brassDark), solid(c::outline), 4);
@@ -290,8 +297,11 @@ void innerPainting(Library& lib) {
 void innerJar(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
-    SymbolBuilder b(lib, "L1.Inner3", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 3);
+    v.spotStates(jarSpot);
+    v.spotItem({441, 168}, 0.42);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     closeupTable(b, 380);
     Pen all{b};
@@ -313,7 +323,7 @@ void innerJar(Library& lib) {
     Pen a1{b, 1, 1};
     cork(a1, 0, 1);
     caption(b, "Sealed with red wax", pal::mist, a1.first, a1.last, false);
-    placeHitArea(lib, b, "L1.Inner3", {280, 40, 120, 120}, 1, 1);
+    placeHitArea(lib, v, "L1.Inner3", {280, 40, 120, 120});
     // The match burns against the wax; the wax runs off and the cork is pulled out and laid down.
     for (int f = a2; f <= a2e; ++f) {
         Pen p{b, f, f};
@@ -337,15 +347,18 @@ void innerJar(Library& lib) {
     Pen end{b, a3, a3};
     end.rect({470, 344, 110, 40}, vertical(344, 384, 0xD8B080, 0x8A6A40), solid(c::outline), 2.5);
     caption(b, "Something lies inside", c::lamp, end.first, end.last, true);
-    b.place("obj7_0", "L1.Item7", a3, a3).at(340, 300).scale(1.5);
+    v.pickup({340, 300}, 1.5);
 }
 
 // Zoom view 4: the strongbox front close up, its three glyph buttons a lock of three presses.
 void innerStrongbox(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
-    SymbolBuilder b(lib, "L1.Inner4", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 4);
+    v.spotStates(strongboxSpot);
+    v.spotItem({565, 300}, 0.6);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b, c::wall, c::wallDark);
     closeupTable(b, 400);
     Pen all{b};
@@ -378,8 +391,9 @@ void innerStrongbox(Library& lib) {
     lid(end, 1);
     // The pads: pieces 1, 2, 3 sit right, left and middle.
     const double xs[] = {430, 250, 340};
-    for (int i = 1; i <= 3; ++i) b.place("c" + std::to_string(i), padSymbol(lib, 4, i)).at(xs[i - 1], 305).scale(1.2);
-    b.place("obj22_0", "L1.Item22", a3, a3).at(340, 160).scale(1.4);
+    v.pieces({padSymbol(lib, 4, 1), padSymbol(lib, 4, 2), padSymbol(lib, 4, 3)}, {{xs[0], 305}, {xs[1], 305}, {xs[2], 305}}, 1.2,
+             Stretch{1, fr.total});
+    v.pickup({340, 160}, 1.4);
 }
 
 // Zoom view 5: the puzzle box. Its lid opens on a picture in six tiles; once whole, a drawer
@@ -398,8 +412,11 @@ void innerPuzzleBox(Library& lib) {
         p.circle({340, 314}, 5, solid(c::outline));
         p.text("Tap to open", 150, 380, 236, 20, c::brassLight, true);
     });
-    SymbolBuilder b(lib, "L1.Inner5", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 5);
+    v.spotStates(boxSpot);
+    v.spotItem({245, 176}, 0.4);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     closeupTable(b, 392);
     Pen all{b};
@@ -426,12 +443,12 @@ void innerPuzzleBox(Library& lib) {
     }
     Pen a2p{b, a2, a2};
     caption(b, "Swap neighbouring tiles to make the picture whole", pal::cream, a2p.first, a2p.last, true);
-    placeSwitch(b, "L1.Inner5.lid", {{1, fr.end(1)}}, fr.total);
-    for (int i = 1; i <= 6; ++i)
-        b.place("m" + std::to_string(i), tile, a2, a3e)
-            .at(origin.x + ((i - 1) % 3) * (kTileW + 4), origin.y + double((i - 1) / 3) * (kTileH + 4));
+    v.switchPart("L1.Inner5.lid");
+    std::vector<Point> homes;
+    for (int i = 1; i <= 6; ++i) homes.push_back({origin.x + ((i - 1) % 3) * (kTileW + 4), origin.y + double((i - 1) / 3) * (kTileH + 4)});
+    v.pieces({tile}, homes, 1, Stretch{a2, a3e});
     b.place("picture", picture, a4, a4).at(origin.x, origin.y).scaleXY((3 * kTileW + 8) / (3 * kTileW), (2 * kTileH + 4) / (2 * kTileH));
-    b.place("obj3_0", "L1.Item3", a4, a4).at(250, 378).scale(1.1);
+    v.pickup({250, 378}, 1.1);
 }
 
 // Zoom view 6: the mantel clock. A little door under its face hides two buttons; pressed in the
@@ -444,8 +461,10 @@ void innerClock(Library& lib) {
         p.rrect({302, 305, 76, 38}, 6, none(), solid(c::brass), 2);
         p.circle({370, 324}, 5, solid(c::brassLight), solid(c::outline), 1.5);
     });
-    SymbolBuilder b(lib, "L1.Inner6", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 6);
+    v.spotStates(clockSpot);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     closeupTable(b, 410);
     // The clock case on the view of the whole clock (first and last views).
@@ -494,9 +513,8 @@ void innerClock(Library& lib) {
     sub.rrect({140, 110, 400, 280}, 20, vertical(110, 390, c::woodLight, c::woodDark), solid(c::outline), 4);
     sub.rrect({170, 140, 340, 220}, 14, solid(0x1A0E08), solid(c::brass), 3);
     caption(b, "Behind the little door", pal::cream, sub.first, sub.last, true);
-    placeSwitch(b, "L1.Inner6.door", {{1, fr.end(1)}}, fr.total, {51, 40}, 0.85);
-    b.place("c1", padSymbol(lib, 6, 1), a2, a2).at(270, 250).scale(1.4);
-    b.place("c2", padSymbol(lib, 6, 2), a2, a2).at(410, 250).scale(1.4);
+    v.switchPart("L1.Inner6.door", {51, 40}, 0.85);
+    v.pieces({padSymbol(lib, 6, 1), padSymbol(lib, 6, 2)}, {{270, 250}, {410, 250}}, 1.4);
     Pen end{b, a4, a4};
     caption(b, "A card was hidden behind the dial", c::lamp, end.first, end.last, true);
 }
@@ -510,8 +528,11 @@ void innerChart(Library& lib) {
         drawLockAnswer(p, 32, {0, 0}, 64, 0xE0C8FF);
         p.glow({0, 0}, 150, c::violet, 0.2);
     });
-    SymbolBuilder b(lib, "L1.Inner7", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 7);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
+    Pen prop{v.zoomClip(), 1, 1};
+    chartProp(prop);
     closeupBackdrop(b);
     Pen all = Pen{b}.at(51, 50, 0.85);
     all.rect({90, 70, 500, 340}, vertical(70, 410, c::wood, c::woodDark), solid(c::outline), 4);
@@ -522,7 +543,7 @@ void innerChart(Library& lib) {
     all.line({{460, 150}, {540, 150}}, 0x8A7A5A, 2, 0.6);
     all.text("N", 486, 28, 104, 14, 0x8A7A5A, true);
     caption(b, "An old chart, its sea left blank", pal::mist, 1, 1, false);
-    placeHitArea(lib, b, "L1.Inner7", {220, 150, 240, 190}, 1, 1);
+    placeHitArea(lib, v, "L1.Inner7", {220, 150, 240, 190});
     // The torch comes up at the lower left and sweeps its violet beam over the parchment; the
     // marks come out where it passes.
     for (int f = a2; f <= a3; ++f) {
@@ -556,8 +577,10 @@ void innerLamp(Library& lib) {
         p.rrect({-100, -34, 200, 68}, 14, solid(c::lamp, 0.22));
         drawLockAnswer(p, 22, {0, 0}, 44, c::lamp);
     });
-    SymbolBuilder b(lib, "L1.Inner8", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 8);
+    v.spotStates(lampSpot);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     Pen all{b};
     // Wall plate and pipe.
@@ -606,11 +629,11 @@ void innerLamp(Library& lib) {
         }
     }
     caption(b, "The valve's nut has rusted fast", pal::mist, 1, 1);
-    placeHitArea(lib, b, "L1.Inner8", {tapAt.x - 60, tapAt.y - 60, 120, 120}, 1, 1);
+    placeHitArea(lib, v, "L1.Inner8", {tapAt.x - 60, tapAt.y - 60, 120, 120});
     auto wr = b.place("wrench", "L1.Item21", a2, a2e);
     wr.key(a2, 560, 420, 2.4, 0).tweenTo(a2 + 5, 400, 340, 2.4, 1).tweenTo(a2 + 12, 380, 310, 2.4).tweenTo(a2e, 600, 400, 2.4, 0);
     caption(b, "A tap on the gas pipe", pal::mist, a3, a3);
-    placeSwitch(b, "L1.Inner8.tap", {{a3, fr.end(3)}, {a5, fr.end(5)}}, fr.total);
+    v.switchPart("L1.Inner8.tap");
     // The lit lamp brings out the jewels painted on the wall either side of it.
     for (double x : {148.0, 532.0})
         b.place("", "L1.Inner8.jewels", a4 + 6, a4e).key(a4 + 6, x, 200, 0.9, 0).tweenTo(a4 + 16, x, 200, 0.9, 1);
@@ -621,8 +644,11 @@ void innerLamp(Library& lib) {
 void innerFern(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
-    SymbolBuilder b(lib, "L1.Inner9", fr.total);
-    fr.label(b);
+    ZoomView v = zoomView(lib, 9);
+    v.spotStates(fernSpot);
+    v.spotItem({170, 384}, 0.45);
+    v.layout(fr);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     closeupTable(b, 410);
     Pen all{b};
@@ -647,7 +673,7 @@ void innerFern(Library& lib) {
     };
     Pen a1{b, 1, 1};
     caption(b, "Soft soil around the fern", pal::mist, a1.first, a1.last, false);
-    placeHitArea(lib, b, "L1.Inner9", {280, 170, 120, 110}, 1, 1);
+    placeHitArea(lib, v, "L1.Inner9", {280, 170, 120, 110});
     for (int f = a2; f <= a3; ++f) {
         Pen p{b, f, f};
         dug(p, f == a3 ? 1 : ease::quadOut(ease::progress(f, a2, a2e)));
@@ -657,20 +683,12 @@ void innerFern(Library& lib) {
         .tweenTo(a2 + 15, 340, 200, 2.6).tweenTo(a2e, 520, 110, 2.6, 0);
     Pen end{b, a3, a3};
     caption(b, "Something metal in the soil", c::lamp, end.first, end.last, true);
-    b.place("obj21_0", "L1.Item21", a3, a3).at(560, 340).scale(1.4);
+    v.pickup({560, 340}, 1.4);
 }
 
 }  // namespace
 
 void addLevel1Room1(Library& lib) {
-    // Spot pictures, then the close-ups, then the zoom views that hold them.
-    defineSpot(lib, names(), 1, 2, grateSpot, {12, {340, 366}, 0.45, {2}});
-    defineSpot(lib, names(), 3, 2, jarSpot, {7, {441, 168}, 0.42, {2}});
-    defineSpot(lib, names(), 4, 2, strongboxSpot, {22, {565, 300}, 0.6, {2}});
-    defineSpot(lib, names(), 5, 2, boxSpot, {3, {245, 176}, 0.4, {2}});
-    defineSpot(lib, names(), 6, 2, clockSpot);
-    defineSpot(lib, names(), 8, 2, lampSpot);
-    defineSpot(lib, names(), 9, 2, fernSpot, {21, {170, 384}, 0.45, {2}});
     innerGrate(lib);
     innerPainting(lib);
     innerJar(lib);
@@ -680,10 +698,6 @@ void addLevel1Room1(Library& lib) {
     innerChart(lib);
     innerLamp(lib);
     innerFern(lib);
-    for (int z : {1, 3, 4, 5, 6, 8, 9}) defineZoom(lib, names(), z, true);
-    defineZoom(lib, names(), 2, false, paintingProp);
-    defineZoom(lib, names(), 7, false, chartProp);
-
     defineRoom(lib, names(), 1, 1, 9, [](Pen& p) {
         roomShell(p.b);
         rug(p);

@@ -106,6 +106,7 @@ void doorLeaf(Pen& p, Rect r, double open) {
 }
 
 void addZoom10(Library& lib) {
+    ZoomView v = zoomView(lib, 10);
     const Rect doorway{274, 124, 132, 276};
     {
         // The door in the room once its lock is open: frame 1 shut, 2..21 swinging, 22 and 23 open.
@@ -118,17 +119,16 @@ void addZoom10(Library& lib) {
         });
     }
     {
-        SymbolBuilder b(lib, "L1.Spot10", 2);
-        b.label(1, "a1").label(2, "a2");
+        SymbolBuilder& b = v.spot();
         Pen a{b, 1, 1};
         doorLeaf(a, doorway, 0);
         Pen o{b, 2, 2};
         outside(o, doorway);
-        b.place("door", "L1.Z10.Door", 2, 2);
+        v.spotPart("door", "L1.Z10.Door");
     }
     const Frames s = useFrames(18);
-    SymbolBuilder b(lib, "L1.Inner10", s.total);
-    s.label(b);
+    v.layout(s);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b, c::woodLight, c::woodDark);
     Pen p{b};
     // the door face, its edge and the frame it shuts against
@@ -168,15 +168,15 @@ void addZoom10(Library& lib) {
         q.rect({500, 20, 6 + 6 * t, 440}, solid(0xB9D4FF, 0.55));
         glowSpot(q.b, {503, 220}, 60, 0xB9D4FF, 0.3, q.first, q.last);
     });
-    placeHitArea(lib, b, "L1.Z10", around(hole, 130, 150), s.at(1), s.end(1));
+    placeHitArea(lib, v, "L1.Z10", around(hole, 130, 150));
 }
 
 // ---------------------------------------------------------------- zoom 11, the letter box
 
 void addZoom11(Library& lib) {
+    ZoomView v = zoomView(lib, 11);
     {
-        SymbolBuilder b(lib, "L1.Spot11", 2);
-        b.label(1, "a1").label(2, "a2");
+        SymbolBuilder& b = v.spot();
         Pen p{b};
         p.rrect({186, 136, 62, 72}, 5, vertical(136, 208, c::woodLight, c::woodDark), solid(c::outline), 2);
         p.rect({198, 146, 38, 6}, solid(0x0A0604), solid(c::brassDark), 1.5);
@@ -191,8 +191,8 @@ void addZoom11(Library& lib) {
         o.poly({{192, 202}, {242, 202}, {246, 216}, {188, 216}}, vertical(202, 216, c::wood, c::woodDark), solid(c::outline), 1.5);
     }
     const Frames s = useFrames(18);
-    SymbolBuilder b(lib, "L1.Inner11", s.total);
-    s.label(b);
+    v.layout(s);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     Pen p{b};
     const Rect box{190, 70, 300, 284};
@@ -239,7 +239,7 @@ void addZoom11(Library& lib) {
     }
     b.place("key", "L1.Item1", s.at(2), s.at(2) + 4).at(560, 130).scale(1.6).tweenTo(s.at(2) + 4, hole.x + 30, hole.y - 30, 1.2);
     eachFrame(b, s.at(2) + 5, open0 - 1, [&](Pen& q, double t) { keyBow(q, {hole.x, hole.y + 6}, 1.2, t, c::brass, c::brassLight); });
-    placeHitArea(lib, b, "L1.Z11", around(hole, 130, 140), s.at(1), s.end(1));
+    placeHitArea(lib, v, "L1.Z11", around(hole, 130, 140));
 }
 
 // ---------------------------------------------------------------- zoom 12, the suitcase
@@ -270,21 +270,21 @@ void suitcase(Pen& p, Rect r, double lid) {
 }
 
 void addZoom12(Library& lib) {
+    ZoomView v = zoomView(lib, 12);
     const Rect roomCase{456, 340, 132, 60};
     {
-        SymbolBuilder b(lib, "L1.Spot12", 2);
-        b.label(1, "a1").label(2, "a2");
+        SymbolBuilder& b = v.spot();
         Pen a{b, 1, 1};
         suitcase(a, roomCase, 0);
         a.rect({514, 354, 16, 9}, solid(c::brassLight), solid(c::outline), 1);
         Pen o{b, 2, 2};
         suitcase(o, roomCase, 1);
-        placePickup(b, names(), 19, {522, 349}, 0.42, 2, 2);
+        v.spotItem({522, 349}, 0.42);
     }
     const Frames s = subViewFrames(18);
     const std::string dial = lockDialSymbol(lib, 12);
-    SymbolBuilder b(lib, "L1.Inner12", s.total);
-    s.label(b);
+    v.layout(s);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b, c::wallLight, c::floor);
     closeupTable(b, 380);
     const Rect bigCase{120, 170, 440, 210};
@@ -303,7 +303,7 @@ void addZoom12(Library& lib) {
     });
     // One clip over the whole timeline, parked out of sight after a1: the script keeps the clip it
     // finds when the view opens, and the player comes back to it from the sub-view.
-    placeSwitch(b, "L1.Z12.Lock", {{1, s.end(1)}}, s.total);
+    v.switchPart("L1.Z12.Lock");
     // a2: the lock close, its three wheels are the dials
     {
         Pen q{b, s.at(2), s.end(2)};
@@ -315,7 +315,7 @@ void addZoom12(Library& lib) {
             for (double y : {144.0, 336.0}) q.circle({x, y}, 7, solid(c::brassDark));
     }
     for (int k = 1; k <= 3; ++k)
-        b.place("c" + std::to_string(k), dial, s.at(2), s.end(2)).at(250 + (k - 1) * 90.0, 240).scale(1.3);
+        v.piece(k, dial).at(250 + (k - 1) * 90.0, 240).scale(1.3);
     // a3: the catches spring and the lid is thrown back; a4: the scissors lie inside
     const double hinge = bigCase.y + 70;
     eachFrame(b, s.at(3), s.total, [&](Pen& q, double) {
@@ -340,7 +340,7 @@ void addZoom12(Library& lib) {
         }
         q.rrect({294, hinge + 48, 92, 40}, 8, vertical(hinge + 48, hinge + 88, c::brassLight, c::brassDark), solid(c::outline), 2);
     });
-    placePickup(b, names(), 19, {340, hinge + 6}, 1.7, s.at(3) + 10, s.total);
+    v.pickup({340, hinge + 6}, 1.7, Stretch{s.at(3) + 10, s.total});
 }
 
 // ---------------------------------------------------------------- zoom 13, the radio
@@ -390,10 +390,10 @@ void radioCabinet(Pen& p, Rect r, bool leftKnob, double light) {
 }
 
 void addZoom13(Library& lib) {
+    ZoomView v = zoomView(lib, 13);
     const Rect roomRadio{108, 228, 116, 72};
     {
-        SymbolBuilder b(lib, "L1.Spot13", 3);
-        b.label(1, "a1").label(2, "a2").label(3, "a3");
+        SymbolBuilder& b = v.spot();
         Pen a{b, 1, 1};
         radioCabinet(a, roomRadio, false, 0);
         Pen o{b, 2, 2};
@@ -403,8 +403,8 @@ void addZoom13(Library& lib) {
         radioCabinet(d, roomRadio, true, 1);
     }
     const Frames s = switchFrames(16, 66);
-    SymbolBuilder b(lib, "L1.Inner13", s.total);
-    s.label(b);
+    v.layout(s);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     closeupTable(b, 380);
     const Rect big{180, 60, 320, 320};
@@ -415,7 +415,7 @@ void addZoom13(Library& lib) {
         Pen q{b, s.at(1), s.end(2) - 8};
         radioCabinet(q, big, false, 0);
     }
-    placeHitArea(lib, b, "L1.Z13", around(spindle, 120, 110), s.at(1), s.end(1));
+    placeHitArea(lib, v, "L1.Z13", around(spindle, 120, 110));
     b.place("knob", "L1.Item15", s.at(2), s.end(2) - 8).at(600, 140).scale(1.6).tweenTo(s.end(2) - 8, spindle.x, spindle.y - 6, 1.1);
     // the knob on, the dial warming up
     eachFrame(b, s.end(2) - 7, s.end(2), [&](Pen& q, double t) { radioCabinet(q, big, true, 0.3 * t); });
@@ -427,7 +427,7 @@ void addZoom13(Library& lib) {
     defineArt(lib, "L1.Z13.Knob", [&](Pen& q) { radioKnob(q, spindle, big.w * 0.075, -40); });
     // One clip over the whole timeline (the script finds it when the view opens), shown only on
     // the switch view a3.
-    placeSwitch(b, "L1.Z13.Knob", {{s.at(3), s.end(3)}}, s.total);
+    v.switchPart("L1.Z13.Knob");
     // a4: the knob turns, the dial lights and beeps out the order of the clock's two pads
     const int lit = s.at(4) + 6, fade = s.end(4) - 6;
     eachFrame(b, s.at(4), s.total, [&](Pen& q, double) {
@@ -473,15 +473,18 @@ void engraving(Pen& p, Rect r) {
 }
 
 void addZoom14(Library& lib) {
+    ZoomView v = zoomView(lib, 14);
     const Frames s = useFrames(70);
-    SymbolBuilder b(lib, "L1.Inner14", s.total);
-    s.label(b);
+    v.layout(s);
+    Pen prop{v.zoomClip(), 1, 1};
+    engraving(prop, {100, 100, 64, 42});
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     Pen p{b};
     const Rect pic{200, 56, 280, 160};
     engraving(p, pic);
     const Point caption{340, pic.bottom() + 280 * 0.06 * 0.95};
-    placeHitArea(lib, b, "L1.Z14", around(caption, 200, 120), s.at(1), s.end(1));
+    placeHitArea(lib, v, "L1.Z14", around(caption, 200, 120));
     // the magnifier: its glass shows the caption large, the order of the two numbered pads
     defineArt(lib, "L1.Z14.Glass", [](Pen& q) {
         q.rod({{80, 80}, {160, 160}}, 0x5A3420, 22);
@@ -526,17 +529,17 @@ void leverArm(Pen& p, Point pivot, double up) {
 }
 
 void addZoom15(Library& lib) {
+    ZoomView v = zoomView(lib, 15);
     {
-        SymbolBuilder b(lib, "L1.Spot15", 3);
-        b.label(1, "a1").label(2, "a2").label(3, "a3");
+        SymbolBuilder& b = v.spot();
         for (int st = 1; st <= 3; ++st) {
             Pen q{b, st, st};
             fuseBox(q, {442, 110, 58, 86}, st);
         }
     }
     const Frames s = switchFrames(16, 36);
-    SymbolBuilder b(lib, "L1.Inner15", s.total);
-    s.label(b);
+    v.layout(s);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     Pen p{b};
     // the open box: its door folded back on the left, the fuse clips, the lever, the lamp panel
@@ -552,7 +555,7 @@ void addZoom15(Library& lib) {
     // the lamp panel below: dark until the lever is up, then it lights with the order
     const Rect panel{186, 246, 234, 94};
     p.rrect(panel, 10, solid(0x0E1018), solid(c::outline), 2);
-    placeHitArea(lib, b, "L1.Z15", around(clip, 150, 100), s.at(1), s.end(1));
+    placeHitArea(lib, v, "L1.Z15", around(clip, 150, 100));
     b.place("fuse", "L1.Item3", s.at(2), s.total).at(600, 120).scale(1.4).tweenTo(s.at(2) + 7, clip.x, clip.y, 1.6);
     eachFrame(b, s.at(2) + 7, s.at(2) + 12, [&](Pen& q, double t) { sparks(q, clip, t); });
     const Point pivot{468, 224};
@@ -561,7 +564,7 @@ void addZoom15(Library& lib) {
         q.rect({436, 190, 70, 150}, solid(c::lamp, 0.01));
         leverArm(q, pivot, 0);
     });
-    placeSwitch(b, "L1.Z15.Lever", {{s.at(3), s.end(3)}}, s.total);
+    v.switchPart("L1.Z15.Lever");
     const int up = s.at(4) + 5, lit = s.at(4) + 10;
     eachFrame(b, s.at(4), s.total, [&](Pen& q, double) {
         int f = q.first;
@@ -593,10 +596,10 @@ void cupboardDoor(Pen& p, Rect r, bool left, double open) {
 }
 
 void addZoom16(Library& lib) {
+    ZoomView v = zoomView(lib, 16);
     const Rect roomBox{530, 108, 76, 92};
     {
-        SymbolBuilder b(lib, "L1.Spot16", 2);
-        b.label(1, "a1").label(2, "a2");
+        SymbolBuilder& b = v.spot();
         Pen p{b};
         p.rect({roomBox.x - 4, roomBox.y - 6, roomBox.w + 8, 8}, vertical(roomBox.y - 6, roomBox.y + 2, c::woodLight, c::woodDark),
                solid(c::outline), 1.5);
@@ -611,11 +614,11 @@ void addZoom16(Library& lib) {
         o.rect({roomBox.x + 4, roomBox.y + 56, roomBox.w - 8, 4}, solid(c::woodDark));
         cupboardDoor(o, {roomBox.x, roomBox.y, roomBox.w / 2, roomBox.h}, true, 1);
         cupboardDoor(o, {roomBox.x + roomBox.w / 2, roomBox.y, roomBox.w / 2, roomBox.h}, false, 1);
-        placePickup(b, names(), 16, {568, 42 + 108 - 4}, 0.45, 2, 2);
+        v.spotItem({568, 42 + 108 - 4}, 0.45);
     }
     const Frames s = useFrames(18);
-    SymbolBuilder b(lib, "L1.Inner16", s.total);
-    s.label(b);
+    v.layout(s);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     Pen p{b};
     const Rect box{170, 80, 340, 270};
@@ -628,7 +631,7 @@ void addZoom16(Library& lib) {
     p.rrect({box.x + 40, box.bottom() - 84, 60, 72}, 10, solid(c::glass, 0.35), solid(0xD8F0F8, 0.7), 2);
     p.rect({box.right() - 110, box.bottom() - 66, 70, 54}, vertical(box.bottom() - 66, box.bottom() - 12, c::red, 0x6A1A14),
            solid(c::outline), 2);
-    placePickup(b, names(), 16, {box.x + box.w / 2, box.y + 98}, 1.3, s.at(2) + 8, s.total);
+    v.pickup({box.x + box.w / 2, box.y + 98}, 1.3, Stretch{s.at(2) + 8, s.total});
     // the doors: shut on the lock, swinging out once it opens
     eachFrame(b, 1, s.total, [&](Pen& q, double) {
         int f = q.first;
@@ -643,7 +646,7 @@ void addZoom16(Library& lib) {
         }
     });
     for (int i = 1; i <= 4; ++i)
-        b.place("c" + std::to_string(i), padSymbol(lib, 16, i), s.at(1), s.at(2)).at(box.x + 55 + (i - 1) * 77.0, box.y + 150);
+        v.piece(i, padSymbol(lib, 16, i), Stretch{s.at(1), s.at(2)}).at(box.x + 55 + (i - 1) * 77.0, box.y + 150);
 }
 
 // ---------------------------------------------------------------- zoom 17, the service hatch
@@ -697,21 +700,21 @@ void crankAt(Pen& p, Point socket, double deg) {
 }
 
 void addZoom17(Library& lib) {
+    ZoomView v = zoomView(lib, 17);
     const Rect roomHatch{446, 232, 62, 56};
     {
-        SymbolBuilder b(lib, "L1.Spot17", 2);
-        b.label(1, "a1").label(2, "a2");
+        SymbolBuilder& b = v.spot();
         Pen p{b};
         hatchFrame(p, roomHatch);
         Pen a{b, 1, 1};
         hatchPanel(a, roomHatch, 0);
         Pen o{b, 2, 2};
         liftCar(o, roomHatch, roomHatch.bottom() - 8);
-        placePickup(b, names(), 10, {roomHatch.x + roomHatch.w / 2, roomHatch.bottom() - 20}, 0.36, 2, 2);
+        v.spotItem({roomHatch.x + roomHatch.w / 2, roomHatch.bottom() - 20}, 0.36);
     }
     const Frames s = useFrames(22);
-    SymbolBuilder b(lib, "L1.Inner17", s.total);
-    s.label(b);
+    v.layout(s);
+    SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     const Rect big{130, 92, 300, 250};
     const Point socket{big.right() + 60, big.y + big.h * 0.55};
@@ -726,9 +729,9 @@ void addZoom17(Library& lib) {
         hatchPanel(q, big, ease::quadOut(std::min(1.0, t * 1.6)));
         if (f >= turn0) crankAt(q, socket, -90 + (std::min(f, s.end(2)) - turn0) * 50.0);
     });
-    placePickup(b, names(), 10, {big.x + big.w / 2, carRest - 30}, 1.3, s.end(2) - 3, s.total);
+    v.pickup({big.x + big.w / 2, carRest - 30}, 1.3, Stretch{s.end(2) - 3, s.total});
     b.place("crank", "L1.Item9", s.at(2), turn0 - 1).at(620, 140).scale(1.5).tweenTo(turn0 - 1, socket.x + 10, socket.y - 20, 1.2);
-    placeHitArea(lib, b, "L1.Z17", around(socket, 120, 120), s.at(1), s.end(1));
+    placeHitArea(lib, v, "L1.Z17", around(socket, 120, 120));
 }
 
 // ---------------------------------------------------------------- the room
@@ -762,14 +765,6 @@ void addLevel1Room2(Library& lib) {
     addZoom15(lib);
     addZoom16(lib);
     addZoom17(lib);
-    defineZoom(lib, names(), 10, true);
-    defineZoom(lib, names(), 11, true);
-    defineZoom(lib, names(), 12, true);
-    defineZoom(lib, names(), 13, true);
-    defineZoom(lib, names(), 14, false, [](Pen& p) { engraving(p, {100, 100, 64, 42}); });
-    defineZoom(lib, names(), 15, true);
-    defineZoom(lib, names(), 16, true);
-    defineZoom(lib, names(), 17, true);
 
     defineRoom(lib, names(), 2, 10, 17, [](Pen& p) {
         SymbolBuilder& b = p.b;

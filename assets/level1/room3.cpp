@@ -150,9 +150,8 @@ void shellBowl(Pen& p, Point c, double s) {
     p.line(arc(c.x, c.y + 2 * s, w * 0.8, h * 0.6, 30, 70, 8), pal::white, std::max(1.0, 2 * s), 0.35);
 }
 
-void spot18(Library& lib) {
-    SymbolBuilder b(lib, names().spot(18), 2);
-    b.label(1, "a1").label(2, "a2");
+void spot18(ZoomView& v) {
+    SymbolBuilder& b = v.spot();
     Pen p{b};
     shellBowl(p, {340, 236}, 0.7);
     Pen shine{b, 1, 1};
@@ -160,8 +159,9 @@ void spot18(Library& lib) {
     glint(shine, {358, 218}, 9);
 }
 
-void inner18(Library& lib) {
-    SymbolBuilder b(lib, names().inner(18));
+void inner18(Library& lib, ZoomView& v) {
+    v.layout();
+    SymbolBuilder& b = v.inner();
     closeUp(b, c::wallLight, c::wallDark);
     Pen p{b};
     nightView(p, {60, 40, 560, 260});
@@ -171,7 +171,7 @@ void inner18(Library& lib) {
     p.rect({20, 330, 640, 136}, vertical(330, 466, c::wood, c::woodDeep));
     shellBowl(p, {340, 280}, 4.2);
     closeUpFrame(b);
-    placePickup(b, names(), 1, {380, 214}, 1.6);
+    v.pickup({380, 214}, 1.6);
 }
 
 // ---------------------------------------------------------------- 19: the parcel under the desk
@@ -215,13 +215,13 @@ void parcel(Pen& p, Point o, double s, double open, bool tied) {
     }
 }
 
-void spot19(Library& lib) {
-    shutOpenSpot(lib, 19, {20, {370, 362}, 0.55}, [](Pen& p, bool open) { parcel(p, {360, 402}, 68, open ? 1 : 0, !open); });
+void spot19(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{370, 362}, 0.55}, [](Pen& p, bool open) { parcel(p, {360, 402}, 68, open ? 1 : 0, !open); });
 }
 
-void inner19(Library& lib) {
+void inner19(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
-    SymbolBuilder b = closeUpScene(lib, 19, s, c::woodDark, c::floor);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDark, c::floor);
     floorboards(b, 300, 452, 26);
     const Point o{310, 420};
     const double size = 300;
@@ -246,8 +246,8 @@ void inner19(Library& lib) {
         parcel(p, o, size, 1, false);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit19", knot, 130, s.at(1), s.end(1));
-    placePickup(b, names(), 20, {knot.x, knot.y + 6}, 2, s.at(3), s.end(3));
+    dropZone(lib, v, "L1.R3.Hit19", knot, 130);
+    v.pickup({knot.x, knot.y + 6}, 2);
 }
 
 // ---------------------------------------------------------------- 20: the corner cabinet
@@ -289,14 +289,14 @@ void cabinet(Pen& p, Rect r, double s, double open, bool plate) {
               std::max(1.5, 2 * s));
 }
 
-void spot20(Library& lib) {
-    shutOpenSpot(lib, 20, {11, {128, 300}, 1.1},
+void spot20(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{128, 300}, 1.1},
                  [](Pen& p, bool open) { cabinet(p, {88, 190, 76, 210}, 0.55, open ? 0.9 : 0, !open); });
 }
 
-void inner20(Library& lib) {
+void inner20(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 20, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     const Rect body{200, 40, 280, 440};
     const double sc = 1.9;
     {
@@ -305,7 +305,7 @@ void inner20(Library& lib) {
     }
     // the lock plate, tapped to look closer
     const Rect plate{body.right() - 100, 240, 76, 58};
-    placeSwitch(b, defineArt(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
+    v.switchPart(defineArt(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
         p.rrect(plate, 6, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
             Rect w{plate.x + 10 + i * 20.0, plate.y + 14, 14, 24};
@@ -313,7 +313,7 @@ void inner20(Library& lib) {
             p.text("1", w.x, w.w, w.y + w.h / 2, 12, pal::ink);
         }
         for (double x : {plate.x + 6, plate.right() - 6}) p.circle({x, plate.y + 6}, 2.5, solid(c::brassDark));
-    }), {{1, s.end(1)}}, s.total);
+    }));
     // a2 and the start of a3: the plate close up with its dials and the bolt
     const int bolt = s.at(3) + 6;
     {
@@ -327,7 +327,7 @@ void inner20(Library& lib) {
         p.rrect({492 + t * 50, 228, 60, 24}, 5, vertical(228, 252, c::steel, c::ironLight), solid(c::outline), 2);
     }
     const std::string dial = lockDialSymbol(lib, 20);
-    for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.at(2), bolt).at(240 + k * 100.0, 240).scale(1.2);
+    for (int k = 0; k < 3; ++k) v.piece(k + 1, dial, Stretch{s.at(2), bolt}).at(240 + k * 100.0, 240).scale(1.2);
     // the rest of a3: the door swings open; a4: the poker stands inside
     for (int f = bolt + 1; f <= s.end(3); ++f) {
         Pen p{b, f, f};
@@ -339,7 +339,7 @@ void inner20(Library& lib) {
         cabinet(p, body, sc, 1, false);
     }
     closeUpFrame(b);
-    placePickup(b, names(), 11, {340, 262}, 2.4, s.at(4), s.end(4));
+    v.pickup({340, 262}, 2.4);
 }
 
 
@@ -375,9 +375,9 @@ void drawerOut(Pen& p, Rect shut, double out, double s) {
     drawerFront(p, front, s, true);
 }
 
-void spot21(Library& lib) {
+void spot21(ZoomView& v) {
     const Rect shut{186, 318, 114, 40};
-    shutOpenSpot(lib, 21, {4, {236, 326}, 0.42}, [&](Pen& p, bool open) {
+    shutOpenSpot(v, Pickup{{236, 326}, 0.42}, [&](Pen& p, bool open) {
         if (open)
             drawerOut(p, shut, 0.55, 0.8);
         else
@@ -385,9 +385,9 @@ void spot21(Library& lib) {
     });
 }
 
-void inner21(Library& lib) {
+void inner21(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 21, s, c::woodDark, c::woodDeep);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDark, c::woodDeep);
     const Rect shut{110, 170, 460, 160};
     const double sc = 3.6;
     {
@@ -403,11 +403,11 @@ void inner21(Library& lib) {
     }
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
-    placeSwitch(b, defineArt(lib, "L1.R3.Z21.Keypad", [&](Pen& p) {
+    v.switchPart(defineArt(lib, "L1.R3.Z21.Keypad", [&](Pen& p) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
             p.circle({pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 2.4 * sc, solid(c::paper), solid(c::outline), 1.5);
-    }), {{1, s.end(1)}}, s.total);
+    }));
     // a2: the keypad close up with its six pads; they stay a moment into a3 while it clicks open
     const int click = s.at(3) + 5;
     {
@@ -418,7 +418,7 @@ void inner21(Library& lib) {
     const int order[] = {4, 1, 6, 3, 5, 2};
     for (int i = 0; i < 6; ++i) {
         const int piece = order[i];
-        b.place("c" + std::to_string(piece), padSymbol(lib, 21, piece), s.at(2), click)
+        v.piece(piece, padSymbol(lib, 21, piece), Stretch{s.at(2), click})
             .at(230 + (i % 3) * 110.0, 184 + (i / 3) * 108.0)
             .scale(1.2);
     }
@@ -429,7 +429,7 @@ void inner21(Library& lib) {
         drawerOut(p, shut, 1, sc * 0.9);
     }
     closeUpFrame(b);
-    placePickup(b, names(), 4, {340, 224}, 1.7, s.at(4), s.end(4));
+    v.pickup({340, 224}, 1.7);
 }
 
 // ---------------------------------------------------------------- 22: the ship painting
@@ -458,9 +458,9 @@ void shipPainting(Pen& p, Rect r, double s) {
     p.line({{cx - 40 * s, cv.y + cv.h * 0.14}, {cx + 40 * s, cv.y + cv.h * 0.2}}, 0x2E1A0E, std::max(1.0, 1.5 * s));
 }
 
-void spot22(Library& lib) {
+void spot22(ZoomView& v) {
     const Rect r{506, 86, 94, 96};
-    shutOpenSpot(lib, 22, {}, [&](Pen& p, bool open) {
+    shutOpenSpot(v, std::nullopt, [&](Pen& p, bool open) {
         if (!open) {
             shipPainting(p, r, 0.28);
             const auto& pads = lockPads(22);
@@ -473,9 +473,9 @@ void spot22(Library& lib) {
     });
 }
 
-void inner22(Library& lib) {
+void inner22(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
-    SymbolBuilder b = closeUpScene(lib, 22, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     {
         // the niche in the wall behind the painting, and the brass plate with the mantel box's order
         Pen p{b};
@@ -499,7 +499,7 @@ void inner22(Library& lib) {
     // pads by place: left 3 (blue), middle 1 (red), right 2 (yellow)
     const Point at[] = {{340, 176}, {454, 238}, {226, 238}};
     for (int i = 0; i < 3; ++i) {
-        auto pad = b.place("c" + std::to_string(i + 1), padSymbol(lib, 22, i + 1), s.at(1), s.end(2)).at(at[i].x, at[i].y);
+        auto pad = v.piece(i + 1, padSymbol(lib, 22, i + 1), Stretch{s.at(1), s.end(2)}).at(at[i].x, at[i].y);
         art::easeOut(pad, s.at(2), {at[i].x, at[i].y}, slide, {at[i].x + 560, at[i].y - 20});
     }
     closeUpFrame(b);
@@ -533,10 +533,10 @@ void hatchRecess(Pen& p, Rect r, double s) {
     p.rect(r, vertical(r.y, r.bottom(), 0x080A14, 0x1A1E30), solid(c::ironDark), std::max(1.5, 3 * s));
 }
 
-void spot23(Library& lib) {
-    const std::string picture = swapPictureSymbol(lib);
+void spot23(ZoomView& v) {
+    const std::string picture = swapPictureSymbol(v.library());
     const Rect r{104, 94, 64, 58};
-    shutOpenSpot(lib, 23, {}, [&](Pen& p, bool open) {
+    shutOpenSpot(v, std::nullopt, [&](Pen& p, bool open) {
         if (!open) {
             hatchDoor(p, r, 0.3, true);
             return;
@@ -547,10 +547,10 @@ void spot23(Library& lib) {
     });
 }
 
-void inner23(Library& lib) {
+void inner23(Library& lib, ZoomView& v) {
     const std::string picture = swapPictureSymbol(lib);
     const Frames s = useFrames(16, 3);
-    SymbolBuilder b = closeUpScene(lib, 23, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     const Rect r{200, 90, 300, 290};
     const double sc = 1.6;
     const int swing = s.at(2) + 8;
@@ -591,7 +591,7 @@ void inner23(Library& lib) {
         p.line({{r.x + 26, r.y + 138.7}, {r.x + 262, r.y + 138.7}}, c::paper, 1.5, 0.6);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit23", {r.x + 10, r.y + 70}, 130, s.at(1), s.end(1));
+    dropZone(lib, v, "L1.R3.Hit23", {r.x + 10, r.y + 70}, 130);
 }
 
 
@@ -628,8 +628,8 @@ void musicBox(Pen& p, Rect r, double s, double open, bool panel) {
     }
 }
 
-void spot24(Library& lib) {
-    shutOpenSpot(lib, 24, {14, {438, 266}, 0.42},
+void spot24(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{438, 266}, 0.42},
                  [](Pen& p, bool open) { musicBox(p, {398, 262, 80, 36}, 0.5, open ? 1 : 0, true); });
 }
 
@@ -639,9 +639,9 @@ void note(Pen& p, Point c, double s, double alpha) {
     p.line({{c.x + 6 * s, c.y}, {c.x + 6 * s, c.y - 24 * s}, {c.x + 16 * s, c.y - 16 * s}}, c::lamp, 3 * s, alpha);
 }
 
-void inner24(Library& lib) {
+void inner24(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 24, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     ledge(b, 330);
     const Rect box{150, 110, 380, 270};
     const double sc = 4.2;
@@ -651,11 +651,11 @@ void inner24(Library& lib) {
     }
     const double top = box.h * 0.28;
     const Rect panel{box.x + box.w / 2 - 22 * sc, box.y + top + (box.h - top) * 0.35, 44 * sc, 24 * sc};
-    placeSwitch(b, defineArt(lib, "L1.R3.Z24.Panel", [&](Pen& p) {
+    v.switchPart(defineArt(lib, "L1.R3.Z24.Panel", [&](Pen& p) {
         p.rrect(panel, 10, vertical(panel.y, panel.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         p.circle({panel.x + 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
         p.circle({panel.right() - 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
-    }), {{1, s.end(1)}}, s.total);
+    }));
     // a2: the panel close up with its two pads
     const int click = s.at(3) + 4;
     {
@@ -663,8 +663,8 @@ void inner24(Library& lib) {
         lockPlate(p, {150, 120, 380, 220});
         for (int i = 0; i < 3; ++i) note(p, {322 + i * 14.0, 300 - (i % 2) * 6.0}, 0.6, 0.8);
     }
-    b.place("c1", padSymbol(lib, 24, 1), s.at(2), click).at(250, 220).scale(1.4);
-    b.place("c2", padSymbol(lib, 24, 2), s.at(2), click).at(430, 220).scale(1.4);
+    v.piece(1, padSymbol(lib, 24, 1), Stretch{s.at(2), click}).at(250, 220).scale(1.4);
+    v.piece(2, padSymbol(lib, 24, 2), Stretch{s.at(2), click}).at(430, 220).scale(1.4);
     // the rest of a3: the lid rises and the tune floats out; a4: the battery on the velvet
     eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) {
         musicBox(p, box, sc, ease::cubicOut(t), false);
@@ -675,7 +675,7 @@ void inner24(Library& lib) {
         musicBox(p, box, sc, 1, false);
     }
     closeUpFrame(b);
-    placePickup(b, names(), 14, {340, 150}, 1.6, s.at(4), s.end(4));
+    v.pickup({340, 150}, 1.6);
 }
 
 // ---------------------------------------------------------------- 25: the clockwork box
@@ -718,14 +718,14 @@ void clockBox(Pen& p, Rect r, double s, double turn, bool fitted, double out) {
     p.circle({shut.x + shut.w / 2, shut.y + shut.h / 2}, 4 * s, solid(c::brass), solid(c::outline), std::max(1.0, s));
 }
 
-void spot25(Library& lib) {
-    shutOpenSpot(lib, 25, {9, {233, 296}, 0.42},
+void spot25(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{233, 296}, 0.42},
                  [](Pen& p, bool open) { clockBox(p, {194, 236, 78, 58}, 0.3, 0, open, open ? 1 : 0); });
 }
 
-void inner25(Library& lib) {
+void inner25(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 25, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     ledge(b, 360);
     const Rect r{150, 80, 380, 280};
     const double sc = 4.8;
@@ -744,8 +744,8 @@ void inner25(Library& lib) {
         clockBox(p, r, sc, 140, true, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit25", peg, 130, s.at(1), s.end(1));
-    placePickup(b, names(), 9, {340, 312}, 1.6, s.at(3), s.end(3));
+    dropZone(lib, v, "L1.R3.Hit25", peg, 130);
+    v.pickup({340, 312}, 1.6);
 }
 
 // ---------------------------------------------------------------- 26: the telescope
@@ -782,8 +782,8 @@ void telescope(Pen& p, Point front, Point eye, double s, bool glass) {
     if (glass) p.ellipse(oval({front.x - 2 * s, front.y - 6 * s}, 3 * s, 5 * s), solid(pal::white, 0.8));
 }
 
-void spot26(Library& lib) {
-    shutOpenSpot(lib, 26, {}, [](Pen& p, bool open) { telescope(p, {520, 226}, {592, 262}, 1.0, open); });
+void spot26(ZoomView& v) {
+    shutOpenSpot(v, std::nullopt, [](Pen& p, bool open) { telescope(p, {520, 226}, {592, 262}, 1.0, open); });
 }
 
 // A signal flag hanging from the ship's line, bearing one pad's glyph.
@@ -795,9 +795,9 @@ void signalFlag(Pen& p, Point top, double w, Glyph g, uint32_t colour) {
     drawGlyph(p, g, {top.x, top.y + w * 0.6}, w * 0.7, colour);
 }
 
-void inner26(Library& lib) {
+void inner26(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 26, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     const Point front{190, 170}, eye{560, 330};
     const int fit = s.at(2) + 6, look = s.at(2) + 10;
     {
@@ -850,7 +850,7 @@ void inner26(Library& lib) {
         view(p, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R3.Hit26", front, 140, s.at(1), s.end(1));
+    dropZone(lib, v, "L1.R3.Hit26", front, 140);
 }
 
 }  // namespace

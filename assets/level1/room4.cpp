@@ -122,14 +122,14 @@ void lighthouseBox(Pen& p, Point base, double s, double light, double open) {
     if (open <= 0) p.circle({door.right() - 3 * s, door.y + door.h * 0.55}, 1.5 * s, solid(c::brass));
 }
 
-void spot27(Library& lib) {
-    shutOpenSpot(lib, 27, {18, {228, 118}, 0.3},
+void spot27(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{228, 118}, 0.3},
                  [](Pen& p, bool open) { lighthouseBox(p, {228, 136}, 0.56, open ? 1 : 0, open ? 1 : 0); });
 }
 
-void inner27(Library& lib) {
+void inner27(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 27, s, c::woodDeep, 0x1E1008);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 410, {{400, 666, 220, 3}, {14, 110, 230, 5}});
     const Point base{250, 410};
     const double sc = 3.0;
@@ -148,8 +148,8 @@ void inner27(Library& lib) {
         lighthouseBox(p, base, sc, 1, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit27", slot, 130, s.at(1), s.end(1));
-    placePickup(b, names(), 18, {base.x, base.y - 8 * sc - 14 * sc}, 1.1, s.at(3), s.end(3));
+    dropZone(lib, v, "L1.R4.Hit27", slot, 130);
+    v.pickup({base.x, base.y - 8 * sc - 14 * sc}, 1.1);
 }
 
 // ---------------------------------------------------------------- 28: the bookcase cupboard
@@ -182,9 +182,9 @@ void cupboard(Pen& p, Rect r, double s, double open, bool plate) {
                std::max(1.0, 2 * s));
 }
 
-void spot28(Library& lib) {
+void spot28(ZoomView& v) {
     const Rect r{186, 310, 298, 80};
-    shutOpenSpot(lib, 28, {2, {335, 360}, 0.6}, [&](Pen& p, bool open) {
+    shutOpenSpot(v, Pickup{{335, 360}, 0.6}, [&](Pen& p, bool open) {
         if (open)
             cupboard(p, {r.x + 30, r.y, r.w - 60, r.h}, 1, 1, false);
         else
@@ -192,9 +192,9 @@ void spot28(Library& lib) {
     });
 }
 
-void inner28(Library& lib) {
+void inner28(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 28, s, c::woodDark, c::woodDeep);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDark, c::woodDeep);
     const Rect r{110, 80, 460, 330};
     const double sc = 1.5;
     {
@@ -207,11 +207,11 @@ void inner28(Library& lib) {
         cupboard(p, r, sc, 0, false);
     }
     const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
-    placeSwitch(b, defineArt(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
+    v.switchPart(defineArt(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
         p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 5; ++i)
             p.circle({plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 1.8 * sc * 2.2, solid(c::paper), solid(c::outline), 1.5);
-    }), {{1, s.end(1)}}, s.total);
+    }));
     // a2: the plate close up with its five pads
     const int click = s.at(3) + 4;
     {
@@ -221,7 +221,7 @@ void inner28(Library& lib) {
     // pads by place, left to right: 3, 1, 5, 2, 4
     const int order[] = {3, 1, 5, 2, 4};
     for (int i = 0; i < 5; ++i)
-        b.place("c" + std::to_string(order[i]), padSymbol(lib, 28, order[i]), s.at(2), click).at(160 + i * 90.0, 240).scale(1.1);
+        v.piece(order[i], padSymbol(lib, 28, order[i]), Stretch{s.at(2), click}).at(160 + i * 90.0, 240).scale(1.1);
     // the rest of a3: the doors open; a4: the oil can on the shelf inside
     eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { cupboard(p, r, sc, ease::cubicOut(t), false); });
     {
@@ -229,7 +229,7 @@ void inner28(Library& lib) {
         cupboard(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    placePickup(b, names(), 2, {250, 200}, 1.8, s.at(4), s.end(4));
+    v.pickup({250, 200}, 1.8);
 }
 
 // ---------------------------------------------------------------- 29: the sea chest
@@ -269,14 +269,14 @@ void seaChest(Pen& p, Rect r, double s, double open, bool padlock) {
     }
 }
 
-void spot29(Library& lib) {
-    shutOpenSpot(lib, 29, {5, {574, 342}, 0.5},
+void spot29(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{574, 342}, 0.5},
                  [](Pen& p, bool open) { seaChest(p, {524, 334, 100, 64}, 0.7, open ? 1 : 0, !open); });
 }
 
-void inner29(Library& lib) {
+void inner29(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 29, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     floorboards(b, 330, 466, 28);
     const Rect r{110, 160, 460, 250};
     const double sc = 3.4;
@@ -285,7 +285,7 @@ void inner29(Library& lib) {
         seaChest(p, r, sc, 0, false);
     }
     const Point hasp{r.x + r.w / 2, r.y + r.h * 0.3 + 6 * sc};
-    placeSwitch(b, defineArt(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
+    v.switchPart(defineArt(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
         p.ellipse(oval({hasp.x, hasp.y + 8 * sc}, 7 * sc, 8 * sc), none(), solid(c::steel), 3 * sc);
         Rect body{hasp.x - 11 * sc, hasp.y + 10 * sc, 22 * sc, 18 * sc};
         p.rrect(body, 3 * sc, vertical(body.y, body.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
@@ -294,7 +294,7 @@ void inner29(Library& lib) {
             p.rect(w, solid(c::paper), solid(pal::ink), 2);
             p.text("1", w.x, w.w, w.y + w.h / 2, 14, pal::ink);
         }
-    }), {{1, s.end(1)}}, s.total);
+    }));
     // a2: the padlock close up with its three wheels; its shackle springs as it opens
     const int click = s.at(3) + 6;
     {
@@ -312,7 +312,7 @@ void inner29(Library& lib) {
         lockPlate(p, {170, 140, 340, 210});
     }
     const std::string dial = lockDialSymbol(lib, 29);
-    for (int k = 0; k < 3; ++k) b.place("c" + std::to_string(k + 1), dial, s.at(2), click).at(240 + k * 100.0, 240).scale(1.2);
+    for (int k = 0; k < 3; ++k) v.piece(k + 1, dial, Stretch{s.at(2), click}).at(240 + k * 100.0, 240).scale(1.2);
     // the rest of a3: the lid rises; a4: the screwdriver in the chest
     eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { seaChest(p, r, sc, ease::cubicOut(t), false); });
     {
@@ -320,7 +320,7 @@ void inner29(Library& lib) {
         seaChest(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    placePickup(b, names(), 5, {340, 196}, 1.7, s.at(4), s.end(4));
+    v.pickup({340, 196}, 1.7);
 }
 
 // ---------------------------------------------------------------- 30: the vent grille
@@ -354,9 +354,9 @@ void ventHole(Pen& p, Rect r, double s) {
         }
 }
 
-void spot30(Library& lib) {
+void spot30(ZoomView& v) {
     const Rect r{532, 96, 76, 60};
-    shutOpenSpot(lib, 30, {6, {570, 132}, 0.55}, [&](Pen& p, bool open) {
+    shutOpenSpot(v, Pickup{{570, 132}, 0.55}, [&](Pen& p, bool open) {
         if (open) {
             ventHole(p, r, 0.35);
             return;
@@ -366,9 +366,9 @@ void spot30(Library& lib) {
     });
 }
 
-void inner30(Library& lib) {
+void inner30(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 30, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     const Rect r{170, 100, 340, 270};
     const double sc = 4.4;
     {
@@ -399,8 +399,8 @@ void inner30(Library& lib) {
         sd.tweenTo(fall, 620, 430, 1.6, 0);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit30", screws[1], 130, s.at(1), s.end(1));
-    placePickup(b, names(), 6, {340, 270}, 1.9, s.at(3), s.end(3));
+    dropZone(lib, v, "L1.R4.Hit30", screws[1], 130);
+    v.pickup({340, 270}, 1.9);
 }
 
 // ---------------------------------------------------------------- 31: the standard lamp
@@ -424,13 +424,13 @@ void standardLamp(Pen& p, double cx, double top, double floor, double s, double 
     p.circle({cx + 10 * s, top + sh + 17 * s}, 2 * s, solid(c::brass));
 }
 
-void spot31(Library& lib) {
-    shutOpenSpot(lib, 31, {17, {146, 392}, 0.36}, [](Pen& p, bool lit) { standardLamp(p, 118, 116, 398, 0.95, lit ? 1 : 0); });
+void spot31(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{146, 392}, 0.36}, [](Pen& p, bool lit) { standardLamp(p, 118, 116, 398, 0.95, lit ? 1 : 0); });
 }
 
-void inner31(Library& lib) {
+void inner31(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 31, s, c::wallLight, c::wallDark);
+    SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     const double cx = 340, top = 60, floor = 430, sc = 2.6;
     auto room = [&](Pen& p, double light) {
         p.rect({14, 390, 652, 76}, vertical(390, 466, c::floorLight, c::floor));
@@ -443,12 +443,12 @@ void inner31(Library& lib) {
         room(p, 0);
     }
     // the shade, tapped to look under it
-    placeSwitch(b, defineArt(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
+    v.switchPart(defineArt(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
         const double sh = 60 * sc, tw = 22 * sc, bw = 40 * sc;
         p.rimmed({{cx - tw, top}, {cx + tw, top}, {cx + bw, top + sh}, {cx - bw, top + sh}}, vertical(top, top + sh, 0x7A6A4A, 0x5A4A2E), 3);
         p.line({{cx - bw, top + sh}, {cx + bw, top + sh}}, c::brassDark, 6);
         p.ellipse(oval({cx, top + sh}, bw - 6, 10), solid(0x1A1208));
-    }), {{1, s.end(1)}}, s.total);
+    }));
     // a2: under the shade, the empty socket; a3: the bulb goes in and lights
     const Point socket{340, 230};
     const int in = s.at(3) + 6, glow = s.at(3) + 12;
@@ -477,8 +477,8 @@ void inner31(Library& lib) {
         room(p, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140, s.at(2), s.end(2));
-    placePickup(b, names(), 17, {454, 384}, 1.0, s.at(4), s.end(4));
+    dropZone(lib, v, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140);
+    v.pickup({454, 384}, 1.0);
 }
 
 // ---------------------------------------------------------------- 32: the six books
@@ -495,9 +495,9 @@ const uint32_t kSpineTones[] = {0x7A2A2A, 0x2A4A7A, 0x2A5A3A, 0x6A3A6A, 0x7A5A2A
 // pieces by place, left to right
 const int kBookOrder[] = {4, 1, 6, 2, 5, 3};
 
-void spot32(Library& lib) {
+void spot32(ZoomView& v) {
     const auto& pads = lockPads(32);
-    shutOpenSpot(lib, 32, {}, [&](Pen& p, bool open) {
+    shutOpenSpot(v, std::nullopt, [&](Pen& p, bool open) {
         if (open) {
             p.rect({236, 162, 56, 44}, vertical(162, 206, c::brassLight, c::brassDark), solid(c::outline), 1.5);
             for (int k = 0; k < 3; ++k) p.rect({241 + k * 17.0, 172, 12, 22}, solid(c::paper), solid(c::outline), 1);
@@ -513,9 +513,9 @@ void spot32(Library& lib) {
     });
 }
 
-void inner32(Library& lib) {
+void inner32(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
-    SymbolBuilder b = closeUpScene(lib, 32, s, c::woodDeep, 0x1E1008);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 110, h = 270, spread = 112;
     {
         Pen p{b};
@@ -540,7 +540,7 @@ void inner32(Library& lib) {
     // the pads on the spines move with their books as they part
     for (int i = 0; i < 6; ++i) {
         const int piece = kBookOrder[i];
-        auto pad = b.place("c" + std::to_string(piece), padSymbol(lib, 32, piece), s.at(1), s.end(3)).at(bookX(i, 0) + w / 2, 250).scale(0.85);
+        auto pad = v.piece(piece, padSymbol(lib, 32, piece), Stretch{s.at(1), s.end(3)}).at(bookX(i, 0) + w / 2, 250).scale(0.85);
         followEachFrame(pad, s.at(2), s.end(2), [&](double t) { return Point{bookX(i, ease::cubicInOut(t)) + w / 2, 250}; }, 0.85);
         pad.key(s.at(3), bookX(i, 1) + w / 2, 250, 0.85);
     }
@@ -578,10 +578,10 @@ void captainsBox(Pen& p, Rect r, double s, double open) {
 // pieces by place, left to right: spade, club, diamond, heart
 const int kBoxOrder[] = {3, 1, 4, 2};
 
-void spot33(Library& lib) {
+void spot33(ZoomView& v) {
     const Rect r{194, 246, 104, 52};
     const auto& pads = lockPads(33);
-    shutOpenSpot(lib, 33, {13, {246, 252}, 0.42}, [&](Pen& p, bool open) {
+    shutOpenSpot(v, Pickup{{246, 252}, 0.42}, [&](Pen& p, bool open) {
         captainsBox(p, r, 0.3, open ? 0.4 : 0);
         const double fy = r.y + r.h * 0.32 + (r.h * 0.68) * 0.53;
         for (int i = 0; i < 4; ++i) {
@@ -592,9 +592,9 @@ void spot33(Library& lib) {
     });
 }
 
-void inner33(Library& lib) {
+void inner33(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
-    SymbolBuilder b = closeUpScene(lib, 33, s, c::woodDeep, 0x1E1008);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 384);
     const Rect r{110, 130, 460, 260};
     const double sc = 3.4;
@@ -609,9 +609,9 @@ void inner33(Library& lib) {
     }
     const double fy = r.y + r.h * 0.32 + (r.h * 0.68) * 0.53;
     for (int i = 0; i < 4; ++i)
-        b.place("c" + std::to_string(kBoxOrder[i]), padSymbol(lib, 33, kBoxOrder[i]), s.at(1), s.end(3)).at(205 + i * 90.0, fy).scale(1.1);
+        v.piece(kBoxOrder[i], padSymbol(lib, 33, kBoxOrder[i]), Stretch{s.at(1), s.end(3)}).at(205 + i * 90.0, fy).scale(1.1);
     closeUpFrame(b);
-    placePickup(b, names(), 13, {340, 170}, 1.4, s.at(3), s.end(3));
+    v.pickup({340, 170}, 1.4);
 }
 
 // ---------------------------------------------------------------- 34: the clasped book
@@ -654,14 +654,14 @@ void claspBook(Pen& p, Rect r, double s, double open, bool clasped) {
     }
 }
 
-void spot34(Library& lib) {
-    shutOpenSpot(lib, 34, {8, {429, 182}, 0.42},
+void spot34(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{429, 182}, 0.42},
                  [](Pen& p, bool open) { claspBook(p, {404, 150, 50, 64}, 0.45, open ? 1 : 0, !open); });
 }
 
-void inner34(Library& lib) {
+void inner34(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 34, s, c::woodDeep, 0x1E1008);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 404, {{14, 150, 300, 2}, {560, 666, 290, 6}});
     const Rect r{210, 84, 250, 320};
     const double sc = 4.4;
@@ -678,8 +678,8 @@ void inner34(Library& lib) {
         claspBook(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit34", keyhole, 130, s.at(1), s.end(1));
-    placePickup(b, names(), 8, {r.x + r.w / 2, r.y + r.h / 2}, 1.9, s.at(3), s.end(3));
+    dropZone(lib, v, "L1.R4.Hit34", keyhole, 130);
+    v.pickup({r.x + r.w / 2, r.y + r.h / 2}, 1.9);
 }
 
 // ---------------------------------------------------------------- 35: the tin robot
@@ -731,14 +731,14 @@ void tinRobot(Pen& p, Point foot, double s, double light, bool powered, double l
     p.circle(P(0, -83 - up * 0.8), 2.5 * s, solid(light > 0 ? mix(0x6A1A1A, 0xFF5A4A, light) : 0x6A1A1A), solid(c::outline), std::max(0.8, s));
 }
 
-void spot35(Library& lib) {
-    shutOpenSpot(lib, 35, {15, {398, 236}, 0.36},
+void spot35(ZoomView& v) {
+    shutOpenSpot(v, Pickup{{398, 236}, 0.36},
                  [](Pen& p, bool on) { tinRobot(p, {398, 300}, 0.86, on ? 1 : 0, on, on ? 1 : 0); });
 }
 
-void inner35(Library& lib) {
+void inner35(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
-    SymbolBuilder b = closeUpScene(lib, 35, s, c::woodDeep, 0x1E1008);
+    SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 400, {{14, 170, 250, 4}, {520, 666, 240, 1}});
     const Point foot{340, 404};
     const double sc = 3.7;
@@ -756,8 +756,8 @@ void inner35(Library& lib) {
         tinRobot(p, foot, sc, 1, true, 1);
     }
     closeUpFrame(b);
-    dropZone(lib, b, "L1.R4.Hit35", bay, 130, s.at(1), s.end(1));
-    placePickup(b, names(), 15, {foot.x, foot.y - 78 * sc}, 1.4, s.at(3), s.end(3));
+    dropZone(lib, v, "L1.R4.Hit35", bay, 130);
+    v.pickup({foot.x, foot.y - 78 * sc}, 1.4);
 }
 
 }  // namespace

@@ -1,10 +1,22 @@
 #include "assets/level1/study.h"
 
+#include <stdexcept>
+
+#include "engine/zoom_shape.h"
+#include "packages/Level1.h"
+
 namespace vm::art::study {
 
 const zoom::Names& names() {
     static const zoom::Names n{"L1."};
     return n;
+}
+
+zoom::ZoomView zoomView(Library& lib, int z) {
+    const LevelData& d = level1Data();
+    const ZoomRow* row = d.zoomRow(z);
+    if (!row) throw std::logic_error("level 1 has no zoom view " + std::to_string(z));
+    return zoom::ZoomView(lib, names(), zoomShape(d, *row));
 }
 
 void closeupBackdrop(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first, int last) {
@@ -62,23 +74,22 @@ void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int fir
     centredLine(b, "", 40, 600, 92, text, textStyle(18, colour, bold), first, last);
 }
 
-void placeHitArea(Library& lib, SymbolBuilder& inner, const std::string& owner, Rect area, int first, int last) {
+void placeHitArea(Library& lib, zoom::ZoomView& v, const std::string& owner, Rect area) {
     const std::string name = owner + ".hit";
     SymbolBuilder h(lib, name);
     Pen p{h};
     p.ellipse({0, 0, area.w, area.h}, solid(col::lamp, 0.05), solid(col::lamp, 0.35), 2.5);
     p.ellipse({8, 8, area.w - 16, area.h - 16}, none(), solid(col::lamp, 0.15), 1.5);
-    zoom::placeDropArea(inner, name, {area.x, area.y}, first, last);
+    v.dropArea(name, {area.x, area.y});
 }
 
-SymbolBuilder closeUpScene(Library& lib, int z, const zoom::Frames& beats, uint32_t top, uint32_t bottom) {
-    SymbolBuilder b(lib, names().inner(z), beats.total);
-    beats.label(b);
-    closeUp(b, top, bottom);
-    return b;
+SymbolBuilder& closeUpScene(zoom::ZoomView& v, const zoom::Frames& beats, uint32_t top, uint32_t bottom) {
+    v.layout(beats);
+    closeUp(v.inner(), top, bottom);
+    return v.inner();
 }
 
-void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symbol, Point c, double size, int first, int last) {
+void dropZone(Library& lib, zoom::ZoomView& v, const std::string& symbol, Point c, double size) {
     {
         SymbolBuilder h(lib, symbol);
         Pen p{h};
@@ -86,7 +97,7 @@ void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symbol, Poi
         for (int i = 0; i < 5; ++i) p.circle({0, 0}, r * (1 - i * 0.12), solid(col::lamp, 0.035));
         p.circle({0, 0}, r * 0.62, none(), solid(col::lamp, 0.22), 2);
     }
-    zoom::placeDropArea(inner, symbol, c, first, last);
+    v.dropArea(symbol, c);
 }
 
 }  // namespace vm::art::study

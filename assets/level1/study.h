@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace vm::art::study {
 
 // Level 1's symbols: "L1.Room<r>", "L1.Zoom<z>", "L1.Spot<z>", "L1.Inner<z>", "L1.Item<k>".
 const zoom::Names& names();
+// The skeleton of level 1's zoom view z, from the level's own row for it.
+zoom::ZoomView zoomView(Library& lib, int z);
 
 // The close-up's backdrop on frames first..last: the whole 680 x 480 room area filled (nothing of
 // the room shows through), a dark vignette, and a lamplit rounded card framed in wood.
@@ -32,14 +35,14 @@ void closeupTable(SymbolBuilder& b, double y, int first = 1, int last = 0);
 // A line of text across the top of a close-up, below the HUD (capitals centred on y = 92).
 void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int first, int last, bool bold = false);
 
-// The drop area hitMc of the fireplace and door walls over `area` on frames first..last: a faint
-// amber ring, so the player can see where an item goes, covering the area with a barely visible
-// fill (its symbol is "<owner>.hit").
-void placeHitArea(Library& lib, SymbolBuilder& inner, const std::string& owner, Rect area, int first, int last);
+// The drop area hitMc of the fireplace and door walls over `area`: a faint amber ring, so the
+// player can see where an item goes, covering the area with a barely visible fill (its symbol is
+// "<owner>.hit").
+void placeHitArea(Library& lib, zoom::ZoomView& v, const std::string& owner, Rect area);
 
-// The close-up "L1.Inner<z>" of a scene laid out by `beats`: its frames and labels, and its
-// ground from `top` to `bottom` under the lamplight (the window and bookshelf walls).
-SymbolBuilder closeUpScene(Library& lib, int z, const zoom::Frames& beats, uint32_t top, uint32_t bottom);
+// The close-up of a scene laid out by `beats`, and its ground from `top` to `bottom` under the
+// lamplight (the window and bookshelf walls).
+SymbolBuilder& closeUpScene(zoom::ZoomView& v, const zoom::Frames& beats, uint32_t top, uint32_t bottom);
 
 // Wallpaper, picture rail, wainscot, skirting and the floorboards: the same study on every wall.
 inline void studyWall(Pen& p) {
@@ -83,33 +86,32 @@ inline void closeUpFrame(SymbolBuilder& b, int first = 1, int last = 0) {
 
 // The drop area `hitMc` of the window and bookshelf walls: a faint warm glow `size` across centred on c, so the player sees where
 // the item goes; every point of it is drawn.
-void dropZone(Library& lib, SymbolBuilder& inner, const std::string& symbol, Point c, double size, int first, int last);
+void dropZone(Library& lib, zoom::ZoomView& v, const std::string& symbol, Point c, double size);
 
-// An item's pick-up obj<item>_0 lying in a spot picture at `at`; item 0: none.
+// Where the item a spot picture holds lies in it: centred on `at`, scaled.
 struct Pickup {
-    int item = 0;
     Point at;
     double scale = 1;
 };
-// The spot picture "L1.Spot<z>" of a prop shut on "a1" and open on "a2", each drawn by
-// draw(pen, open), with the pick-up lying in it on "a2".
-inline void shutOpenSpot(Library& lib, int z, Pickup pick, const std::function<void(Pen&, bool)>& draw) {
-    zoom::defineSpot(lib, names(), z, 2, [&](Pen& p, int state) { draw(p, state == 2); }, {pick.item, pick.at, pick.scale, {2}});
+// The spot picture of a prop shut on "a1" and open on "a2", each drawn by draw(pen, open), with
+// the item its row hides lying in it on "a2".
+inline void shutOpenSpot(zoom::ZoomView& v, std::optional<Pickup> item, const std::function<void(Pen&, bool)>& draw) {
+    v.spotStates([&](Pen& p, int state) { draw(p, state == 2); });
+    if (item) v.spotItem(item->at, item->scale);
 }
 
-// What defines one zoom view's spot picture and its close-up.
+// What draws one zoom view: its spot picture, then its close-up (which lays the view out).
 struct ZoomParts {
-    void (*spot)(Library&);
-    void (*inner)(Library&);
+    void (*spot)(zoom::ZoomView&);
+    void (*inner)(Library&, zoom::ZoomView&);
 };
-// The zoom views firstZoom, firstZoom + 1, .. in turn (each its spot picture, its close-up and
-// the zoom view over them), then the room clip "L1.Room<room>": the wall drawn by `wall` and the
-// zoom views m<z> on it.
+// The zoom views firstZoom, firstZoom + 1, .. in turn, then the room clip "L1.Room<room>": the
+// wall drawn by `wall` and the zoom views m<z> on it.
 inline void defineWall(Library& lib, int room, int firstZoom, const std::vector<ZoomParts>& views, void (*wall)(Pen&)) {
     for (size_t i = 0; i < views.size(); ++i) {
-        views[i].spot(lib);
-        views[i].inner(lib);
-        zoom::defineZoom(lib, names(), firstZoom + int(i), true);
+        zoom::ZoomView v = zoomView(lib, firstZoom + int(i));
+        views[i].spot(v);
+        views[i].inner(lib, v);
     }
     zoom::defineRoom(lib, names(), room, firstZoom, firstZoom + int(views.size()) - 1, wall);
 }
