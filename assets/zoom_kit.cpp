@@ -1,6 +1,7 @@
 #include "assets/zoom_kit.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace vm::art::zoom {
@@ -31,21 +32,21 @@ int indexOf(const std::vector<std::string>& labels, const std::string& l) {
     return it == labels.end() ? 0 : int(it - labels.begin()) + 1;
 }
 
-void placeSwitch(SymbolBuilder& inner, const std::string& symbol, const std::vector<Stretch>& shown, int total,
-                 Point at, double scale) {
-    constexpr double kParkedY = 3000;  // far below the stage: nothing draws or takes a tap there
-    auto isShown = [&](int f) {
-        return std::any_of(shown.begin(), shown.end(), [f](const Stretch& s) { return f >= s.first && f <= s.last; });
-    };
-    auto pl = inner.place("clickmc", symbol, 1, total);
-    for (int f = 1; f <= total; ++f) {
-        if (f > 1 && isShown(f) == isShown(f - 1)) continue;
-        pl.key(f, at.x, isShown(f) ? at.y : kParkedY, scale);
+// Item k's picture obj<k>_0 on the frames `states` of a spot picture: one placement per run of
+// consecutive states, so the child is the same clip across a run. Returns the last placement.
+PlacementBuilder placeOnStates(SymbolBuilder& b, const Names& names, int k, std::vector<int> states, Point at,
+                               double scale) {
+    if (states.empty()) throw std::logic_error("an item lying in a spot picture needs a state");
+    std::sort(states.begin(), states.end());
+    std::optional<PlacementBuilder> last;
+    for (size_t i = 0; i < states.size();) {
+        size_t j = i;
+        while (j + 1 < states.size() && states[j + 1] == states[j] + 1) ++j;
+        last.emplace(b.place("obj" + std::to_string(k) + "_0", names.item(k), states[i], states[j]));
+        last->at(at.x, at.y).scale(scale);
+        i = j + 1;
     }
-}
-
-PlacementBuilder placePickup(SymbolBuilder& b, const Names& names, int k, Point c, double scale, int first, int last) {
-    return b.place("obj" + std::to_string(k) + "_0", names.item(k), first, last).at(c.x, c.y).scale(scale);
+    return *last;
 }
 
 bool isPiece(const std::string& name) {
@@ -73,12 +74,57 @@ Frames useFrames(int animation, int hold) { return Frames::of({hold, animation, 
 Frames subViewFrames(int animation, int hold) { return Frames::of({hold, hold, animation, hold}); }
 Frames switchFrames(int uncover, int work, int hold) { return Frames::of({hold, uncover, hold, work, hold}); }
 
+void defineZoom(Library& lib, const Names& names, int z, bool spot, const std::function<void(Pen&)>& prop) {
+    const std::string n = std::to_string(z);
+    SymbolBuilder b(lib, names.zoom(z), 2);
+    b.label(1, "a1").label(2, "a2");
+    if (spot) {
+        b.place("m" + n + "_2", names.spot(z), 1, 1);
+    } else if (prop) {
+        Pen p{b, 1, 1};
+        prop(p);
+    }
+    b.place("m" + n + "_1", names.inner(z), 2, 2);
+}
+
+void defineSpot(Library& lib, const Names& names, int z, int states, const std::function<void(Pen&, int)>& draw,
+                SpotItem item) {
+    SymbolBuilder b(lib, names.spot(z), states);
+    for (int s = 1; s <= states; ++s) {
+        b.label(s, label(s));
+        Pen p{b, s, s};
+        draw(p, s);
+    }
+    if (item.item) placeOnStates(b, names, item.item, item.states, item.at, item.scale);
+}
+
 void defineRoom(Library& lib, const Names& names, int r, int firstZoom, int lastZoom,
                 const std::function<void(Pen&)>& wall) {
     SymbolBuilder b(lib, names.room(r));
     Pen p{b};
     wall(p);
     for (int z = firstZoom; z <= lastZoom; ++z) b.place("m" + std::to_string(z), names.zoom(z));
+}
+
+void placeDropArea(SymbolBuilder& inner, const std::string& look, Point at, int first, int last) {
+    inner.place("hitMc", look, first, last).at(at.x, at.y);
+}
+
+void placeSwitch(SymbolBuilder& inner, const std::string& symbol, const std::vector<Stretch>& shown, int total,
+                 Point at, double scale) {
+    constexpr double kParkedY = 3000;  // far below the stage: nothing draws or takes a tap there
+    auto isShown = [&](int f) {
+        return std::any_of(shown.begin(), shown.end(), [f](const Stretch& s) { return f >= s.first && f <= s.last; });
+    };
+    auto pl = inner.place("clickmc", symbol, 1, total);
+    for (int f = 1; f <= total; ++f) {
+        if (f > 1 && isShown(f) == isShown(f - 1)) continue;
+        pl.key(f, at.x, isShown(f) ? at.y : kParkedY, scale);
+    }
+}
+
+PlacementBuilder placePickup(SymbolBuilder& b, const Names& names, int k, Point c, double scale, int first, int last) {
+    return b.place("obj" + std::to_string(k) + "_0", names.item(k), first, last).at(c.x, c.y).scale(scale);
 }
 
 std::string defineArt(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw) {
@@ -157,19 +203,7 @@ PlacementBuilder ZoomView::spotItem(Point at, double scale, std::vector<int> sta
         if (p.in == ZoomPart::In::SpotPicture && p.name.starts_with("obj")) part = &p;
     if (!part) fail("its look hides no item");
     if (states.empty()) states = {spotFrame(part->label)};
-    std::sort(states.begin(), states.end());
-    const int item = std::stoi(part->name.substr(3));
-    SymbolBuilder& b = spot();
-    // One placement per run of consecutive states, so the child is the same clip across a run.
-    std::optional<PlacementBuilder> last;
-    for (size_t i = 0; i < states.size();) {
-        size_t j = i;
-        while (j + 1 < states.size() && states[j + 1] == states[j] + 1) ++j;
-        last.emplace(b.place(part->name, names_.item(item), states[i], states[j]));
-        last->at(at.x, at.y).scale(scale);
-        i = j + 1;
-    }
-    return *last;
+    return placeOnStates(spot(), names_, std::stoi(part->name.substr(3)), states, at, scale);
 }
 
 PlacementBuilder ZoomView::spotPart(const std::string& name, const std::string& symbol) {

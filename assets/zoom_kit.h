@@ -24,7 +24,8 @@
 //
 // Each part placed through ZoomView stands, unless the art gives its own stretch, exactly on the
 // frames of the label the shape names for it; a part the shape does not ask for is refused (an
-// exception while the library is built), so the art cannot drift from the rows.
+// exception while the library is built), so the art cannot drift from the rows. The free
+// functions below are the same steps for art that lays a clip out by hand.
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,6 +72,22 @@ Frames subViewFrames(int animation = 16, int hold = 1);
 // switch worked (`work` frames), "a5" the settled state.
 Frames switchFrames(int uncover = 16, int work = 40, int hold = 1);
 
+// The zoom view symbol "<prefix>Zoom<z>" over the spot picture "<prefix>Spot<z>" (or, with spot
+// false, over the shapes `prop` draws on its frame 1) and the close-up "<prefix>Inner<z>".
+void defineZoom(Library& lib, const Names& names, int z, bool spot, const std::function<void(Pen&)>& prop = {});
+
+// The spot picture "<prefix>Spot<z>": one frame per state "a1".."a<n>", drawn by draw(pen, state).
+// When `item` is non-zero its picture obj<item>_0 lies at `at` (scaled) on the states listed, one
+// placement per run of consecutive states, so the child is the same clip across a run.
+struct SpotItem {
+    int item = 0;
+    Point at;
+    double scale = 0.6;
+    std::vector<int> states;
+};
+void defineSpot(Library& lib, const Names& names, int z, int states, const std::function<void(Pen&, int)>& draw,
+                SpotItem item = {});
+
 // The room clip "<prefix>Room<r>": one frame, the wall drawn by `wall`, the zoom views
 // m<firstZoom>..m<lastZoom> placed on it at 0,0 in that order.
 void defineRoom(Library& lib, const Names& names, int r, int firstZoom, int lastZoom,
@@ -79,10 +96,23 @@ void defineRoom(Library& lib, const Names& names, int r, int firstZoom, int last
 // A child symbol drawn by `draw` on one frame; returns its name.
 std::string defineArt(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw);
 
+// The drop area `hitMc` of a close-up: the symbol `look` (the level draws it, every point of it
+// covered so the player sees where an item goes) placed at `at` on frames first..last.
+void placeDropArea(SymbolBuilder& inner, const std::string& look, Point at, int first, int last);
+
 // A stretch of frames, first and last included.
 struct Stretch {
     int first, last;
 };
+// The switch `clickmc` of a close-up, a clip of `symbol` on the close-up's whole timeline (frames
+// 1..total): at `at`, scaled, on the stretches listed, and parked far below the stage on the
+// others, so that coming back to a view finds the very clip its tap handler was given.
+void placeSwitch(SymbolBuilder& inner, const std::string& symbol, const std::vector<Stretch>& shown, int total,
+                 Point at = {0, 0}, double scale = 1);
+
+// Item k's picture as the pick-up obj<k>_0, centred on c, on frames first..last.
+PlacementBuilder placePickup(SymbolBuilder& b, const Names& names, int k, Point c, double scale, int first = 1,
+                             int last = 0);
 
 // The skeleton of one zoom view, built from its shape. Constructing it defines the spot picture
 // (when the shape has one: a frame per state label, labelled); layout() then defines the close-up
@@ -130,10 +160,8 @@ public:
     // The drop area hitMc: the level's `look` at `at`, on the stretch of the label the shape drops
     // an item on (or `span`).
     PlacementBuilder dropArea(const std::string& look, Point at, std::optional<Stretch> span = {});
-    // The switch clickmc, a clip of `symbol` on the close-up's whole timeline: at `at`, scaled, on
-    // the label the shape names for it (or on the stretches `shown`), and parked far below the
-    // stage on the other frames, so that coming back to a view finds the very clip its tap
-    // handler was given.
+    // The switch clickmc (placeSwitch): shown on the label the shape names for it (or on the
+    // stretches `shown`), parked elsewhere.
     void switchPart(const std::string& symbol, Point at = {0, 0}, double scale = 1, std::vector<Stretch> shown = {});
     // The pick-up obj<k>_0 of the item the zoom view offers, centred on c, on the stretch of the
     // label the shape offers it on (or `span`).
