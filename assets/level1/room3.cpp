@@ -159,7 +159,7 @@ void spot18(ZoomView& v) {
     glint(shine, {358, 218}, 9);
 }
 
-void inner18(Library& lib, ZoomView& v) {
+void inner18(Library&, ZoomView& v) {
     v.layout();
     SymbolBuilder& b = v.inner();
     closeUp(b, c::wallLight, c::wallDark);
