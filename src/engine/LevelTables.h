@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene_model.h"
 #include "engine/zoom_rows.h"
 #include "platform/services/store.h"
 #include "puzzles/puzzle_rows.h"
@@ -45,6 +46,9 @@ struct LevelData {
     DoorRow door;
     std::vector<WindowPageRow> pages;
     PuzzleRows puzzles;
+    // What the scripts of its Own rows do, for the level checker (engine/scene_model.h); null
+    // when it has none.
+    OwnSceneModel ownScenes = nullptr;
     // The row of zoom view (or room spot) z, or null.
     const ZoomRow* zoomRow(int z) const;
 };

@@ -1,5 +1,7 @@
 #include "packages/Level2.h"
 
+#include <tuple>
+
 namespace vm {
 
 namespace {
@@ -158,6 +160,57 @@ PuzzleRows puzzleRows() {
     return p;
 }
 
+// What the scripts of zoom views 6, 8 and 16 and arrangeExtra do, for the level checker (its
+// differential test plays them against the scripts below).
+void ownScenes(int zoom, bool open, bool inSubView, const SceneFlags& f, SceneMoment& m) {
+    switch (zoom) {
+        case 0:  // arrangeExtra: a flower's reward taken opens the box to the other pot
+            if (f.taken(12) && !f.hit(20)) m.sets.push_back(20);
+            if (f.taken(14) && !f.hit(21)) m.sets.push_back(21);
+            return;
+        case 6:  // the fountain: item 5 at "a2", the maze at "a4", item 6 at "a6"
+            if (!open) {
+                if (f.hit(9)) m.offers.push_back(7);  // item 7 on the spot picture's "a3"
+            } else if (f.hit(9)) {
+                if (!f.hit(10)) m.sets.push_back(10), m.closesView = true;
+            } else if (f.hit(8)) {
+                m.drops.push_back({"a6"});
+            } else if (!inSubView) {
+                m.tapEntersSubView = true;
+            } else {
+                m.inSubView = true;
+                if (f.hit(7)) m.puzzleArmed = true;
+                else m.drops.push_back({"a2"});
+            }
+            return;
+        case 8:  // the grate: item 21 at "a2", the rose's tiles at "a4", item 22 at "a6"
+            if (!open) return;
+            if (f.hit(32)) {
+                m.offers.push_back(22);
+            } else if (!inSubView) {
+                m.tapEntersSubView = true;
+            } else {
+                m.inSubView = true;
+                if (f.hit(31)) m.puzzleArmed = true;
+                else m.drops.push_back({"a2"});
+            }
+            return;
+        case 16: {
+            // The flower box: one hit area, shut while a pot grows a reward not yet taken. (The
+            // script opens it again when the view is opened anew with the first pot grown and its
+            // reward still there; the checker does without that way round.)
+            if (!open) return;
+            const bool area = !(f.hit(18) && !f.hit(20)) && !(f.hit(19) && !f.hit(21));
+            for (auto [item, placed, reward] : {std::tuple{11, 18, 12}, {13, 19, 14}}) {
+                if (f.hit(placed)) m.offers.push_back(reward);
+                else if (area) m.drops.push_back({"a1", item});
+            }
+            return;
+        }
+        default: return;
+    }
+}
+
 }  // namespace
 
 const LevelData& level2Data() {
@@ -222,6 +275,7 @@ const LevelData& level2Data() {
                    {.frame = 2, .content = WindowPageRow::Content::Switch, .flag = 14, .changesLooks = true},
                    {.frame = 3, .content = WindowPageRow::Content::Use, .flag = 24, .offers = 17, .changesLooks = true}};
         d.puzzles = puzzleRows();
+        d.ownScenes = ownScenes;
         return d;
     }();
     return d;

@@ -145,6 +145,34 @@ std::vector<ZoomRow> zoomRows() {
     };
 }
 
+// What the scripts of zoom views 18 and 28 and spot 33 do, for the level checker (its
+// differential test plays them against the scripts below).
+void ownScenes(int zoom, bool open, bool, const SceneFlags& f, SceneMoment& m) {
+    switch (zoom) {
+        case 18:  // item 17 uncovers the tiles at "a1"; swapped into order at "a3" they show the clue
+            if (!open) return;
+            if (!f.hit(24)) m.drops.push_back({"a1"});
+            else if (!f.hit(25)) m.puzzleArmed = true;
+            return;
+        case 28:  // a tap opens the compartment, item 3 goes in at "a3", item 16 comes out
+            if (!open) return;
+            if (!f.hit(36)) m.tapSets.push_back(36);
+            else if (!f.hit(37)) m.drops.push_back({"a3"});
+            else m.offers.push_back(16);
+            return;
+        case 33:  // the wall lamp: item 5 lights it at "a1"; then zoom view 25 opens once more
+            if (open) return;
+            if (!f.hit(42)) {
+                m.drops.push_back({"a1"});
+            } else if (!f.hit(43)) {
+                m.sets.push_back(43);
+                m.undoesDone = 25;
+            }
+            return;
+        default: return;
+    }
+}
+
 }  // namespace
 
 const LevelData& level3Data() {
@@ -207,6 +235,7 @@ const LevelData& level3Data() {
         d.pages = {{.frame = 1, .content = WindowPageRow::Content::Switch, .flag = 44, .offers = 19},
                    {.frame = 2, .content = WindowPageRow::Content::Mark, .flag = 45}};
         d.puzzles = puzzleRows();
+        d.ownScenes = ownScenes;
         return d;
     }();
     return d;
