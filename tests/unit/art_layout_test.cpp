@@ -78,7 +78,7 @@ bool isPiece(const std::string& name) {
 // A level clip on the stage, as the game shows it, with one room or one zoom view open.
 class LevelOnStage {
 public:
-    explicit LevelOnStage(const LevelEntry& e) : entry_(e), d_(e.data()) {
+    explicit LevelOnStage(const LevelEntry& e) : d_(e.data()) {
         level_ = stage_.setRoot(*lib_.symbol(e.clipSymbol));
     }
     const LevelData& data() const { return d_; }
@@ -135,7 +135,6 @@ public:
 
 private:
     const Library& lib_ = vellmoraLibrary();
-    const LevelEntry& entry_;
     const LevelData& d_;
     Stage stage_;
     Clip level_;
