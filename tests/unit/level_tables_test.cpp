@@ -3,10 +3,12 @@
 // ranges cover the level's zoom views once each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "packages/Level1.h"
 #include "packages/Level2.h"
+#include "packages/Level3.h"
 
 namespace vm::test {
 namespace {
@@ -32,7 +34,7 @@ Counts countKinds(const LevelData& d) {
 // The target lists of a row and the range each list's entries must lie in.
 struct TargetList {
     int field;
-    enum { Hit, Zoom, Frame, Label } what;
+    enum { Hit, Zoom, Frame, Label, Spot, RoomFrame } what;
 };
 std::vector<TargetList> targetLists(const Json& r) {
     if (r.size() <= 1) return {};
@@ -40,6 +42,8 @@ std::vector<TargetList> targetLists(const Json& r) {
     if (kind == 2) return {{4, TargetList::Hit}, {5, TargetList::Frame}, {6, TargetList::Label}};
     if (kind == 1 && r[3] == 2)
         return {{7, TargetList::Hit}, {8, TargetList::Zoom}, {9, TargetList::Label}, {10, TargetList::Label}};
+    if (kind == 1 && r[4] == 2)  // the room spot rule
+        return {{5, TargetList::Hit}, {6, TargetList::Spot}, {7, TargetList::Label}, {8, TargetList::RoomFrame}};
     return {{5, TargetList::Hit}, {6, TargetList::Zoom}, {7, TargetList::Label}};
 }
 
@@ -64,6 +68,16 @@ TEST_P(LevelTablesTest, EveryRowNamesWhatExists) {
                     continue;
                 }
                 int v = l[i].get<int>();
+                if (what == TargetList::Spot) {
+                    bool spot = false;
+                    for (const RoomDef& room : d.rooms) spot = spot || std::ranges::count(room.spots, v) > 0;
+                    EXPECT_TRUE(spot) << "no room has spot " << v;
+                    continue;
+                }
+                if (what == TargetList::RoomFrame) {
+                    EXPECT_TRUE(v >= 2 && v <= int(d.rooms.size())) << v;
+                    continue;
+                }
                 int top = what == TargetList::Hit ? d.hits : what == TargetList::Zoom ? d.zooms : frames;
                 EXPECT_TRUE(v >= 1 && v <= top) << v;
             }
@@ -93,7 +107,9 @@ TEST_P(LevelTablesTest, TheRoomsShareTheZoomViewsOut) {
     EXPECT_EQ(d.GME_LBLARR.size(), d.rooms.size() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelTablesTest, ::testing::Values(+[] { return &level1Data(); }, +[] { return &level2Data(); }));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTablesTest,
+                         ::testing::Values(+[] { return &level1Data(); }, +[] { return &level2Data(); },
+                                           +[] { return &level3Data(); }));
 
 TEST(Level2Tables, RuleKindsSizesAndTheTwoSpecialRows) {
     const LevelData& d = level2Data();
@@ -115,6 +131,66 @@ TEST(Level2Tables, RuleKindsSizesAndTheTwoSpecialRows) {
     // Item 6 lies in the first room, offered before its zoom scripts run.
     EXPECT_EQ(d.rooms[1].pickups, std::vector<int>{6});
     EXPECT_TRUE(d.rooms[1].pickupsBeforeScripts);
+}
+
+TEST(Level3Tables, RuleKindsSizesAndAFreshLevel) {
+    const LevelData& d = level3Data();
+    EXPECT_EQ(d.storeName, "Vellmora_03");
+    EXPECT_EQ(d.items, 20);
+    EXPECT_EQ(d.zooms, 32);
+    EXPECT_EQ(d.hits, 50);
+    EXPECT_EQ(int(d.rooms.size()) - 1, 3);
+    Counts c = countKinds(d);
+    EXPECT_EQ(c.zoomSpot, 17);
+    EXPECT_EQ(c.none, 2);
+    // Item 5's row is the room spot rule: spot 33 of room 2 (room frame 3) at "a1", hit 42.
+    EXPECT_EQ(d.OBJECT_PROC_ARR[5], Json::parse(R"(["", 1, 1, 1, 2, ["", 42], ["", 33], ["", "a1"], ["", 3]])"));
+    EXPECT_FALSE(d.storesConstantTables);  // the 17-key record
+    // Item 20 lies in room 3, offered after its zoom scripts; spot 33 is scripted after room 2's.
+    EXPECT_EQ(d.rooms[3].pickups, std::vector<int>{20});
+    EXPECT_FALSE(d.rooms[3].pickupsBeforeScripts);
+    EXPECT_EQ(d.rooms[2].spots, std::vector<int>{33});
+
+    LevelTables t;
+    t.reset(d);
+    for (int z = 1; z <= d.zooms; ++z) EXPECT_EQ(t.COMPLETE_ARR[size_t(z)], z == 25 ? 1 : 0) << "zoom " << z;
+    EXPECT_EQ(t.HIT_ID_ARR, std::vector<int>(51, 0));
+}
+
+// Flags 3, 12, 32 and 46 to 50 are named by nothing in level 3; every other flag by something.
+TEST(Level3Tables, TheUnusedFlagsAreNamedNowhereAndTheOthersSomewhere) {
+    const LevelData& d = level3Data();
+    std::set<int> named;
+    auto add = [&](int h) {
+        if (h) named.insert(h);
+    };
+    for (size_t n = 1; n < d.OBJECT_PROC_ARR.size(); ++n)
+        for (auto [field, what] : targetLists(d.OBJECT_PROC_ARR[n]))
+            if (what == TargetList::Hit)
+                for (size_t i = 1; i < d.OBJECT_PROC_ARR[n][size_t(field)].size(); ++i) add(d.OBJECT_PROC_ARR[n][size_t(field)][i]);
+    for (const auto& flags : d.zoomDone)
+        for (const FlagRef& f : flags)
+            if (f.kind == FlagRef::Hit) add(f.number);
+    for (const ZoomRow& r : d.zoomRows) {
+        add(r.flag);
+        add(r.sets);
+        for (const LookState& st : r.look.states)
+            if (st.when.kind == FlagRef::Hit) add(st.when.number);
+    }
+    for (int h : {d.door.itemFlag, d.door.openedFlag, d.door.completeFlag}) add(h);
+    for (const WindowPageRow& p : d.pages) add(p.flag);
+    for (const auto& r : d.puzzles.dials) {
+        add(r.resultFlag);
+        for (int h : r.preconditions) add(h);
+    }
+    for (const auto& r : d.puzzles.orderedClicks) {
+        add(r.resultFlag);
+        for (int h : r.preconditions) add(h);
+    }
+    for (const auto& r : d.puzzles.swaps) add(r.resultFlag);
+    add(43);  // spot 33's own script: the one-time opening of zoom view 25
+    const std::set<int> unused = {3, 12, 32, 46, 47, 48, 49, 50};
+    for (int h = 1; h <= d.hits; ++h) EXPECT_EQ(named.contains(h), !unused.contains(h)) << "flag " << h;
 }
 
 }  // namespace
