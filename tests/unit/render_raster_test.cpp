@@ -151,5 +151,32 @@ TEST(Coverage, ClipCutsWithoutChangingWhatIsInside) {
             }
 }
 
+// A rectangle filled directly gives the coverage of its contour, pixel for pixel, also cut by
+// clips, off the grid, partly outside and at the limits; what was added before stays.
+TEST(Coverage, RectangleFilledDirectlyIsItsContour) {
+    struct Case {
+        double x0, y0, x1, y1;
+        IRect clip;
+    } cases[] = {
+        {10, 20, 40, 50, {0, 0, 100, 100}},       {10.3, 20.7, 40.25, 21.1, {0, 0, 100, 100}},
+        {-5.5, -3.2, 33.3, 44.4, {0, 0, 100, 100}}, {12.2, 8.8, 130.6, 95.1, {20, 10, 70, 60}},
+        {50.01, 50.01, 50.02, 80, {0, 0, 100, 100}}, {3, 4, 3, 90, {0, 0, 100, 100}},
+        {-1e13, 10, 1e13, 20, {0, 0, 100, 100}},   {0.5, 0.5, 99.5, 99.5, {0, 0, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        Rasterizer contour, direct;
+        contour.setSimple(true);
+        contour.addPolygon(std::vector<Point>{{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}});
+        direct.addPolygon(square(70, 70, 5));  // added before: kept, not drawn by fillRect
+        Summer a, b;
+        contour.rasterize(c.clip, a);
+        direct.fillRect(c.x0, c.y0, c.x1, c.y1, c.clip, b);
+        EXPECT_EQ(a.grid, b.grid) << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+        Summer kept;
+        direct.rasterize({0, 0, 100, 100}, kept);
+        EXPECT_NEAR(kept.total, 25, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace vm

@@ -212,18 +212,56 @@ void Rasterizer::band(int32_t ya, int32_t yb) {
     }
 }
 
-void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
-    close();
-    if (edges_.empty() || clip.empty()) return;
-    IRect area = clip.intersect(IRect::touching(
-        {minX_, double(minY_) / kYSteps, maxX_ - minX_ + 1, double(maxY_ - minY_) / kYSteps}));
-    if (area.empty()) return;
+void Rasterizer::beginRows(const IRect& clip) {
     clipX0_ = clip.x0, width_ = clip.width();
     // The accumulator stays zero between rows, so it is only ever grown, never cleared.
     if (acc_.size() < size_t(width_) + 2) acc_.resize(size_t(width_) + 2, 0);
     coverage_.resize(size_t(width_));
     touched_.clear();
     touchedInOrder_ = true;
+}
+
+// Each row gets, from the left side up and the right side down, what rasterize would give the
+// rectangle's contour: the same steps, so the same bytes.
+void Rasterizer::fillRect(double x0, double y0, double x1, double y1, const IRect& clip, CoverageSink& sink) {
+    const bool ordinary = std::abs(x0) < kXLimit && std::abs(x1) < kXLimit && std::abs(y0) < kYLimit &&
+                          std::abs(y1) < kYLimit && x0 <= x1 && y0 <= y1;
+    if (!ordinary) {  // out at the limits (or not a number): the contour, cut as every edge is
+        Saved before;
+        save(before);
+        clear();
+        setSimple(true);
+        const Point corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        addPolygon(corners);
+        rasterize(clip, sink);
+        restore(before);
+        return;
+    }
+    const int32_t ya = int32_t(std::lround(y0 * kYSteps)), yb = int32_t(std::lround(y1 * kYSteps));
+    if (ya == yb || clip.empty()) return;
+    const IRect area = clip.intersect(IRect::touching({x0, double(ya) / kYSteps, x1 - x0 + 1, double(yb - ya) / kYSteps}));
+    if (area.empty()) return;
+    const bool simple = simple_;
+    simple_ = true;
+    beginRows(clip);
+    for (int y = area.y0; y < area.y1; ++y) {
+        const int32_t top = y * kYSteps, bottom = top + kYSteps;
+        const int32_t h = (std::min(yb, bottom) - std::max(ya, top)) * kPerStep;
+        if (h <= 0) continue;
+        addStep(x1, h, 1);
+        addStep(x0, h, -1);
+        emitRow(y, sink);
+    }
+    simple_ = simple;
+}
+
+void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
+    close();
+    if (edges_.empty() || clip.empty()) return;
+    IRect area = clip.intersect(IRect::touching(
+        {minX_, double(minY_) / kYSteps, maxX_ - minX_ + 1, double(maxY_ - minY_) / kYSteps}));
+    if (area.empty()) return;
+    beginRows(clip);
 
     if (!sorted_) std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     sorted_ = true;

@@ -73,6 +73,9 @@ public:
 
     // Scan-converts everything added, within clip. Keeps the edges (call clear() to start over).
     void rasterize(const IRect& clip, CoverageSink& sink);
+    // Scan-converts the rectangle from (x0, y0) to (x1, y1) in device space, x0 <= x1 and y0 <= y1,
+    // with the coverage its four edges would give, without making them (what was added stays).
+    void fillRect(double x0, double y0, double x1, double y1, const IRect& clip, CoverageSink& sink);
 
 private:
     struct Crossing {
@@ -88,6 +91,7 @@ private:
     void touch(int first, int end);
     void addRow(int32_t top, int32_t bottom);
     void emitRow(int y, CoverageSink& sink);
+    void beginRows(const IRect& clip);
 
     std::vector<Edge> edges_;
     // The edges crossing the row, ordered by where they crossed the band before: the order changes

@@ -68,7 +68,13 @@ void TreePainter::shapeEdges(const Shape& s, const Transform& t, bool outline) {
 
 void TreePainter::drawShape(const Shape& s, const Transform& t, float alpha, Surface& target, const IRect& clip) {
     if (!IRect::touching(ShapePaths::deviceBounds(s, t)).intersect(clip).empty()) {
-        if (s.kind != Shape::Kind::Polyline && paint_.begin(target, s.fill, t, alpha)) {
+        if (s.kind == Shape::Kind::Rect && paint_.begin(target, s.fill, t, alpha)) {
+            // Corner by corner, as the contour would be put through the transform.
+            const Point a = t.apply(Point{s.box.x, s.box.y}), b = t.apply(Point{s.box.right(), s.box.bottom()});
+            if (!s.box.empty())
+                raster_.fillRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), clip,
+                                 paint_);
+        } else if (s.kind != Shape::Kind::Polyline && paint_.begin(target, s.fill, t, alpha)) {
             shapeEdges(s, t, false);
             raster_.rasterize(clip, paint_);
         }
