@@ -154,6 +154,9 @@ public:
     ~Scenario();
 
     Tally run(const Script& script);
+    // Runs the script on in the app already running (in a new app when none is), so a caller can
+    // look at the game between pieces of one session.
+    Tally resume(const Script& script);
     HeadlessApp& app() { return *app_; }
     // For a driver that makes its commands as it goes: starts the app, then runs one command at a
     // time exactly as a script would (false: a scenario would end here).

@@ -80,6 +80,14 @@ Tally Scenario::run(const Script& script) {
     return tally_;
 }
 
+Tally Scenario::resume(const Script& script) {
+    if (!app_ || script.error) return run(script);
+    tally_ = {};
+    for (const Command& c : script.commands)
+        if (!execute(c)) break;
+    return tally_;
+}
+
 std::vector<std::string> Scenario::logLines() const {
     std::vector<std::string> all = pastLog_;
     const auto& now = app_->log().lines();
