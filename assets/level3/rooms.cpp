@@ -718,8 +718,8 @@ std::vector<ZoomArt> zoomRows() {
     rows.push_back(dial(3, 2, Body::Chest, 0x3A7A74, chestProp, {146, 350}));
     rows.push_back(use(4, 0, shifted(sconceProp, 6, 0), sconceView, {}, {280, 250, 120, 140}));
     rows.push_back(dial(5, 3, Body::Cabinet, 0x7A3A2A, leverCabinetProp, {500, 388}));
-    rows.push_back(use(6, 0, musicBoxProp, musicBoxView, {}, {440, 230, 140, 110}));
-    rows.push_back(dial(7, 4, Body::Cabinet, 0x6A2A4A, drawerUnitProp, {570, 219}));
+    rows.push_back(use(6, 0, shifted(musicBoxProp, -6, 0), musicBoxView, {}, {440, 230, 140, 110}));
+    rows.push_back(dial(7, 4, Body::Cabinet, 0x6A2A4A, shifted(drawerUnitProp, -10, 0), {560, 219}));
     {
         ZoomArt a;
         a.zoom = 8, a.kind = SceneKind::Lock, a.offer = 5, a.prop = bellsProp, a.view = bellsView;
@@ -746,7 +746,7 @@ std::vector<ZoomArt> zoomRows() {
     {
         ZoomArt a;
         a.zoom = 14, a.kind = SceneKind::Lock, a.offer = 7, a.prop = jarsProp, a.view = jarsView;
-        a.offerAt = {440, 385}, a.offerInRoom = {245, 162};
+        a.offerAt = {470, 362}, a.offerInRoom = {245, 162};
         a.captions = caps({"Four jars with coloured lids", "", ""});
         rows.push_back(a);
     }

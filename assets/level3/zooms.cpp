@@ -26,7 +26,7 @@ std::string clickSymbol(Library& lib, const std::string& owner, Rect r) {
 
 // The picture of zoom view 18's tiles: a mortar, a pestle and a sprig, cut in three upright
 // strips. "L3.Tile18" frame f shows strip f (from the left); "L3.Picture18" shows it whole.
-constexpr double kTileW = 110, kTileH = 160, kTilesTop = 112;
+constexpr double kTileW = 110, kTileH = 160, kTilesTop = 112, kTileGap = 8;
 std::vector<PicturePiece> mortarPicture() {
     const double W = kTileW * 3, H = kTileH;
     std::vector<PicturePiece> pic;
@@ -217,7 +217,7 @@ void defineZoom(Library& lib, const ZoomArt& z) {
             const std::string tile = swapTiles(lib);
             // Tile i rests in place 4 - i, so the picture is whole when the tiles show 3, 2, 1.
             for (int i = 1; i <= 3; ++i)
-                b.place("m" + std::to_string(i), tile, f.at(3), f.end(3)).at(340 - 1.5 * kTileW + (3 - i) * kTileW, kTilesTop);
+                b.place("m" + std::to_string(i), tile, f.at(3), f.end(3)).at(340 - 1.5 * kTileW - kTileGap + (3 - i) * (kTileW + kTileGap), kTilesTop);
             b.place("picture", "L3.Picture18", f.at(4), f.end(5)).at(340 - 1.5 * kTileW, kTilesTop);
         } else if (z.own == OwnLayout::TapThenItem) {
             clickOn(1);

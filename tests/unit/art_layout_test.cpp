@@ -152,14 +152,11 @@ const std::vector<KnownFault> kKnownFaults = {
     {2, 14, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a1/a2 reaches under the top bar"},
     {2, 18, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a1/a2: a tap on its middle misses it"},
     {2, 22, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a1/a2: a tap on its middle misses it"},
-    {3, 7, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a1 lies under the Right button"},
-    {3, 7, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a3 lies under the Right button"},
     {2, 9, "AnItemLyingInTheLookShowsOnItsStateOnly", "obj16_0 does not lie in the look a2"},
     {2, 12, "AnItemLyingInTheLookShowsOnItsStateOnly", "obj15_0 does not lie in the look a2"},
     {2, 9, "ThePickUpStandsOnItsSceneAndTakesATap", "obj16_0 reaches into the banner"},
     {2, 13, "ThePickUpStandsOnItsSceneAndTakesATap", "obj10_0 reaches into the banner"},
     {2, 15, "ThePickUpStandsOnItsSceneAndTakesATap", "obj8_0 reaches into the banner"},
-    {3, 14, "ThePickUpStandsOnItsSceneAndTakesATap", "obj7_0 reaches into the banner"},
     {2, 5, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
     {2, 6, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
     {2, 8, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc reaches into the banner"},
@@ -182,8 +179,6 @@ const std::vector<KnownFault> kKnownFaults = {
     {2, 11, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m2 lies under the Down button"},
     {2, 13, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "c3 lies under the Down button"},
     {2, 13, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "c10 lies under the Down button"},
-    {3, 18, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m2 overlaps another piece"},
-    {3, 18, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m3 overlaps another piece"},
     {2, 11, "SpotsOfARoomStandApartAndEachShowsOnTheWall", "m11 overlaps m8"},
 };
 
