@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "assets/puzzle_art.h"
+#include "packages/Level1.h"
 
 namespace vm::art::study {
 
@@ -71,13 +72,10 @@ const std::vector<PadLook>& lockPads(int zoom) {
 }
 
 const std::vector<int>& lockAnswer(int zoom) {
-    static const std::map<int, std::vector<int>> answers = {
-        {4, {1, 2, 3}},  {6, {1, 1, 1, 2, 2}},  {16, {1, 2, 3}}, {21, {1, 2, 3}}, {22, {1, 2, 3}},
-        {24, {1, 1, 1, 2, 2}}, {28, {1, 2}}, {32, {1, 2, 3}}, {33, {1, 2, 3}},
-    };
     static const std::vector<int> none;
-    auto it = answers.find(zoom);
-    return it == answers.end() ? none : it->second;
+    for (const PressSequenceRow& r : level1Data().puzzles.pressSequences)
+        if (r.zoom == zoom) return r.answer;
+    return none;
 }
 
 void drawGlyph(Pen& p, Glyph g, Point c, double s, uint32_t colour) {
@@ -201,20 +199,23 @@ void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow) {
 
 // ---------------------------------------------------------------- dials
 
+namespace {
+const CyclingDialRow* dialRow(int zoom) {
+    for (const CyclingDialRow& r : level1Data().puzzles.dials)
+        if (r.zoom == zoom) return &r;
+    return nullptr;
+}
+}  // namespace
+
 const std::vector<int>& dialTargets(int zoom) {
-    static const std::map<int, std::vector<int>> targets = {{12, {6, 10, 3}}, {20, {8, 4, 6}}, {29, {3, 7, 4}}};
     static const std::vector<int> none;
-    auto it = targets.find(zoom);
-    return it == targets.end() ? none : it->second;
+    const CyclingDialRow* r = dialRow(zoom);
+    return r ? r->targets : none;
 }
 
 int dialWrap(int zoom) {
-    switch (zoom) {
-        case 12: return 11;
-        case 20: return 9;
-        case 29: return 10;
-        default: return 0;
-    }
+    const CyclingDialRow* r = dialRow(zoom);
+    return r ? r->wrapFrame : 0;
 }
 
 void drawDialFace(Pen& p, int digit, Point c, double h) {

@@ -28,7 +28,7 @@ struct PadLook {
 
 // The pads of a press-sequence lock, from piece 1; empty for other zoom numbers.
 const std::vector<PadLook>& lockPads(int zoom);
-// The order in which its pieces must be tapped.
+// The order in which its pieces must be tapped, as the level's puzzle row holds it.
 const std::vector<int>& lockAnswer(int zoom);
 
 // A glyph fitting a size x size square centred on c.
@@ -46,7 +46,8 @@ void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow = 0xF
 
 // ---- cycling dials
 
-// The target digits of dial lock `zoom` (12, 20, 29), from dial 1, and its wrap frame W.
+// The target digits of dial lock `zoom` (12, 20, 29), from dial 1, and its wrap frame W, as the
+// level's puzzle row holds them.
 const std::vector<int>& dialTargets(int zoom);
 int dialWrap(int zoom);
 // A dial window showing one digit, `h` tall, centred on c.
