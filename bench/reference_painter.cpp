@@ -175,7 +175,8 @@ void ReferencePainter::drawText(cairo_t* cr, const Node& n, const Transform& t, 
     }
 }
 
-// The content drawn into a layer as large as ours, blurred by the same code, composited by Cairo.
+// The content drawn into a layer as large as ours, blurred by the same code, composited by the
+// reference rasterizer.
 void ReferencePainter::drawGlowing(cairo_t* cr, const Node& n, const Transform& t, double alpha) {
     const Glow& g = *n.glow;
     const double bx = g.blurX * stageSx_, by = g.blurY * stageSy_;
@@ -192,7 +193,7 @@ void ReferencePainter::drawGlowing(cairo_t* cr, const Node& n, const Transform& 
     drawContent(lc, n, t, 1.0);
     cairo_destroy(lc);
     cairo_surface_flush(ls);
-    // Cairo's pixels are premultiplied words (alpha in the top byte); ours are R, G, B, A bytes.
+    // Its pixels are premultiplied words (alpha in the top byte); ours are R, G, B, A bytes.
     layer_.resize(area.width(), area.height());
     unsigned char* data = cairo_image_surface_get_data(ls);
     const int stride = cairo_image_surface_get_stride(ls);

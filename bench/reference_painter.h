@@ -1,7 +1,7 @@
 #pragma once
 // The reference rasterizer the render benchmark compares with: the same display tree walked the
 // same way (transforms, alpha, masks, glows, shapes, outlines, gradients, text), every path,
-// gradient, outline and glyph handed to Cairo. Glows are blurred with the runtime's own
+// gradient, outline and glyph handed to it. Glows are blurred with the runtime's own
 // GlowRenderer on both sides, so the comparison is of rasterizing and compositing.
 #include <cairo.h>
 

@@ -104,7 +104,7 @@ void registerFrames(const std::vector<std::unique_ptr<bench::RealFrame>>& frames
                                              })
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();  // the table takes the threads' wall time, the others' CPU time
-            benchmark::RegisterBenchmark(frameName(f->name(), s, "cairo").c_str(), [frame, s](benchmark::State& st) {
+            benchmark::RegisterBenchmark(frameName(f->name(), s, "ref").c_str(), [frame, s](benchmark::State& st) {
                 bench::ReferencePainter painter(s.w, s.h);
                 for (auto _ : st) {
                     painter.render(frame->stage());
@@ -131,7 +131,7 @@ public:
                     "4 thr");
         for (const auto& f : frames)
             for (Size s : kSizes) {
-                auto a = ms_.find(frameName(f->name(), s, "ours")), b = ms_.find(frameName(f->name(), s, "cairo"));
+                auto a = ms_.find(frameName(f->name(), s, "ours")), b = ms_.find(frameName(f->name(), s, "ref"));
                 auto a4 = ms_.find(frameName(f->name(), s, "ours4"));
                 if (a == ms_.end() || b == ms_.end() || a4 == ms_.end()) continue;
                 std::printf("%-22s %4dx%-5d %9.3f %9.3f %9.3f %7.2f %7.2f\n", f->name().c_str(), s.w, s.h, a->second,
