@@ -6,8 +6,9 @@
 (function () {
   var canvas = document.getElementById('vm-canvas');
   var STAGE_W = 800, STAGE_H = 480;
-  // Drawing is done on the CPU: past this many device pixels the picture is scaled up instead.
-  var MAX_PIXELS = 1920 * 1152;
+  // Drawing is done on the CPU: past twice the stage's size (a whole frame redrawn in about 30 ms
+  // in Chromium on a desktop machine) the browser scales the picture up instead.
+  var MAX_PIXELS = 1600 * 960;
 
   function layout() {
     var vw = window.innerWidth, vh = window.innerHeight;

@@ -113,6 +113,36 @@ TEST(Browser, OnlyWebAddressesAreHandedOn) {
     for (const auto& c : cases) EXPECT_EQ(isWebAddress(c.url), c.web) << c.url;
 }
 
+TEST(Browser, PageAddressesStayInsideTheGamesPages) {
+    struct Case {
+        std::string address;
+        bool page;
+    };
+    const Case cases[] = {
+        {"pages/privacy.html", true},
+        {"pages/walkthrough-level-1.html", true},
+        {"privacy.html", true},
+        {std::string(200, 'a'), true},
+        {std::string(201, 'a'), false},
+        {"", false},
+        {"/etc/passwd", false},
+        {"pages/../../etc/passwd", false},
+        {"..", false},
+        {"./pages/privacy.html", false},
+        {"pages//privacy.html", false},
+        {"pages/", false},
+        {"https://example.com/privacy.html", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"pages\\privacy.html", false},
+        {"pages/privacy.html?x=1", false},
+        {"pages/privacy.html#top", false},
+        {"pages/pri vacy.html", false},
+        {std::string("pages/\0privacy.html", 19), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isPageAddress(c.address), c.page) << c.address;
+}
+
 TEST(Network, FakeNetworkListsOneInterfaceFollowingItsSwitch) {
     FakeNetwork net(false);
     auto list = net.interfaces();

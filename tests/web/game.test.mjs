@@ -78,16 +78,31 @@ describe('a game in the page', () => {
     await context.close();
   });
 
-  test('the privacy link opens the shipped page in a new tab', async () => {
+  test('the privacy and hint links open the shipped pages in a new tab', async () => {
     const context = await newContext(browser);
     const page = await openGame(context, url + '?ads=none');
     await toPlayPage(page);
+    const opened = async (path) => {
+      const [tab] = await Promise.all([context.waitForEvent('page'), tap(page, path)]);
+      await tab.waitForLoadState();
+      const where = { path: new URL(tab.url()).pathname, title: await tab.title() };
+      await tab.close();
+      return where;
+    };
     await tap(page, 'play_btn');
     await until(page, 'instructions', () => window.vellmora.label('root') === 'a3');
-    const [tab] = await Promise.all([context.waitForEvent('page'), tap(page, 'PrivacyClip')]);
-    await tab.waitForLoadState();
-    assert.equal(new URL(tab.url()).pathname, '/pages/privacy.html');
-    assert.match(await tab.title(), /privacy policy/i);
+    const privacy = await opened('PrivacyClip');
+    assert.equal(privacy.path, '/pages/privacy.html');
+    assert.match(privacy.title, /privacy policy/i);
+    await tap(page, 'next_btns');
+    await until(page, 'level select', () => window.vellmora.label('root') === 'a4');
+    await tap(page, 'L1');
+    await until(page, 'level 1 play page', () => window.vellmora.frame('Loadpan_mc') === 1 && window.vellmora.inputOn());
+    await tap(page, 'Play_level');
+    await until(page, 'room 1', () => window.vellmora.label('MainGameMc1') === 'a1' && window.vellmora.inputOn());
+    const hint = await opened('HINT_BTN');
+    assert.equal(hint.path, '/pages/walkthrough-level-1.html');
+    assert.match(hint.title, /walkthrough of level 1/i);
     await context.close();
   });
 

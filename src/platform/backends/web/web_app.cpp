@@ -132,13 +132,15 @@ public:
     }
 
 private:
+    // Draws what changed since the last frame and puts those rows on the canvas; an unchanged
+    // frame costs nothing more.
     void present() {
         int w = 0, h = 0;
         vm_web_canvas_size(&w, &h);
         if (w <= 0 || h <= 0) return;
         if (frame_.width() != w || frame_.height() != h) frame_.resize(w, h);
-        renderer_.render(rt_->stage(), frame_);
-        vm_web_present(frame_.bytes().data(), w, h);
+        IRect rows = renderer_.renderChanges(rt_->stage(), frame_);
+        if (!rows.empty()) vm_web_present(frame_.bytes().data(), w, h, rows.y0, rows.y1);
         vm_web_cursor(rt_->stage().handCursorAt(rt_->stage().pointer()) ? 1 : 0);
         bool awake = shown_ && app_.keepingAwake();
         if (awake != awake_) vm_web_keep_awake(awake_ = awake);

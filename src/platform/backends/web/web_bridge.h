@@ -7,7 +7,8 @@
 extern "C" {
 void vm_web_listen();
 void vm_web_canvas_size(int* width, int* height);
-void vm_web_present(const unsigned char* rgba, int width, int height);
+// Puts rows y0..y1-1 of the frame on the canvas.
+void vm_web_present(const unsigned char* rgba, int width, int height, int y0, int y1);
 void vm_web_cursor(int hand);
 void vm_web_keep_awake(int on);
 void vm_web_closed();

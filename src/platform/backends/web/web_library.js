@@ -139,14 +139,15 @@ mergeInto(LibraryManager.library, {
     HEAP32[w >> 2] = vmWeb.canvas ? vmWeb.canvas.width : 0;
     HEAP32[h >> 2] = vmWeb.canvas ? vmWeb.canvas.height : 0;
   },
-  // Puts an opaque RGBA frame (premultiplied equals straight when every pixel is opaque) on the
-  // canvas.
+  // Puts rows y0..y1-1 of an opaque RGBA frame on the canvas (premultiplied equals straight when
+  // every pixel is opaque). A canvas laid out anew since (cleared, of another size) waits for the
+  // frame of its new size, which is drawn whole.
   vm_web_present__deps: ['$vmWeb'],
-  vm_web_present: function (ptr, w, h) {
+  vm_web_present: function (ptr, w, h, y0, y1) {
     var c = vmWeb.canvas;
     if (!c || c.width !== w || c.height !== h) return;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
-    vmWeb.context.putImageData(new ImageData(pixels, w, h), 0, 0);
+    vmWeb.context.putImageData(new ImageData(pixels, w, h), 0, 0, 0, y0, w, y1 - y0);
     if (!vmWeb.firstFrame) {
       vmWeb.firstFrame = true;
       performance.mark('vellmora-first-frame');
