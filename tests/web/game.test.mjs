@@ -24,7 +24,11 @@ describe('a game in the page', () => {
     const context = await newContext(browser, { hasTouch: true });
     const page = await openGame(context, url);
     await toPlayPage(page);
+    assert.equal((await page.evaluate(() => window.vellmora.sound())).played, 0, 'no sound before the first tap');
     await toLevel1(page);
+    const sound = await page.evaluate(() => window.vellmora.sound());
+    assert.equal(sound.state, 'running', 'the first tap unlocks sound');
+    assert.ok(sound.played >= 2, 'the play and next buttons clicked');
     await tap(page, 'Play_level');
     await until(page, 'room 1', () => window.vellmora.label('MainGameMc1') === 'a1');
     // A close-up of the writing box in room 3, its item taken with a finger.

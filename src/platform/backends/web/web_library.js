@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     sounds: {},       // AudioBuffer by sound id
     voices: [],       // playing AudioBufferSourceNodes
     handCursor: -1,
+    played: 0,        // voices started, for the page's tests
     wakeLock: null,
     wantAwake: false,
     firstFrame: false,
@@ -68,6 +69,10 @@ mergeInto(LibraryManager.library, {
   vm_web_listen: function () {
     var canvas = document.getElementById('vm-canvas');
     vmWeb.canvas = canvas;
+    // What the page's tests may ask of the sound: whether it is unlocked and how much played.
+    Module['vmSound'] = function () {
+      return { state: vmWeb.audio ? vmWeb.audio.state : 'none', played: vmWeb.played };
+    };
     vmWeb.context = canvas.getContext('2d', { alpha: false });
     var pointer = Module['_vm_web_pointer'];
     var active = null;  // the one pointer the game follows
@@ -198,6 +203,7 @@ mergeInto(LibraryManager.library, {
     };
     vmWeb.voices.push(voice);
     voice.start();
+    ++vmWeb.played;
   },
   vm_web_sound_stop_all__deps: ['$vmWeb'],
   vm_web_sound_stop_all: function () {
