@@ -191,7 +191,7 @@ void print(std::ostream& out, const Report& r) {
             out << "  no dead end: the level can be finished from every reachable state\n";
         } else {
             out << "  DEAD END: " << r.deadStates << " reachable states cannot finish; the first after " << r.deadEnd.size()
-                << " actions:\n"
+                << (r.deadEnd.size() == 1 ? " action:\n" : " actions:\n")
                 << pathText(r.deadEnd);
         }
     }
@@ -204,7 +204,7 @@ void print(std::ostream& out, const Report& r) {
             << " states where part of its clue has been read; the first, with flag";
         if (w.missing.size() > 1) out << "s";
         for (int h : w.missing) out << " " << h;
-        out << " still clear, after " << w.path.size() << " actions\n";
+        out << " still clear, after " << w.path.size() << (w.path.size() == 1 ? " action:\n" : " actions:\n") << pathText(w.path);
     }
 }
 
