@@ -303,22 +303,19 @@ void doorPicture(Library& lib) {
             }
         }
     }
-    SymbolBuilder b(lib, "L3.Spot12", 2);
-    b.stopped();
-    b.label(1, "a1").label(2, "a2");
-    for (int f = 1; f <= 2; ++f) {
-        Pen p{b, f, f};
-        p.rect({276, 120, 138, 280}, vertical(120, 400, shelfWood, shelfDark), solid(c::outline), 3);
-        p.text("OPEN", 276, 138, 112, 12, c::brassLight);
-        if (f == 1) {
-            p.rect({286, 130, 118, 266}, vertical(130, 396, 0x2E5A8A, 0x16304A), solid(c::outline), 3);
-            p.rect({296, 142, 98, 100}, solid(0xA8DCEC, 0.5), solid(c::outline), 2);
-            p.rect({296, 256, 98, 120}, none(), solid(0x4A7AAA), 2);
-            p.circle({388, 270}, 6, solid(c::brass), solid(c::outline), 1.5);
-            p.rect({380, 284, 16, 22}, solid(c::brassDark), solid(c::outline), 1.5);
-        }
+}
+
+// The street door as its spot picture shows it: state 1 shut, state 2 the frame the door clip swings in.
+void doorSpot(Pen& p, int state) {
+    p.rect({276, 120, 138, 280}, vertical(120, 400, shelfWood, shelfDark), solid(c::outline), 3);
+    p.text("OPEN", 276, 138, 112, 12, c::brassLight);
+    if (state == 1) {
+        p.rect({286, 130, 118, 266}, vertical(130, 396, 0x2E5A8A, 0x16304A), solid(c::outline), 3);
+        p.rect({296, 142, 98, 100}, solid(0xA8DCEC, 0.5), solid(c::outline), 2);
+        p.rect({296, 256, 98, 120}, none(), solid(0x4A7AAA), 2);
+        p.circle({388, 270}, 6, solid(c::brass), solid(c::outline), 1.5);
+        p.rect({380, 284, 16, 22}, solid(c::brassDark), solid(c::outline), 1.5);
     }
-    b.place("door", "L3.Door", 2, 2);
 }
 void doorView(Pen& p, int label, double t) {
     p.rect({180, 40, 320, 440}, vertical(40, 480, 0x2E5A8A, 0x16304A), solid(c::outline), 4);
@@ -736,8 +733,8 @@ std::vector<ZoomArt> zoomRows() {
     rows.push_back(use(11, 0, boardProp, boardView, {}, {120, 120, 440, 240}));
     {
         ZoomArt a;
-        a.zoom = 12, a.kind = SceneKind::Door, a.prop = [](Pen&, int) {}, a.view = doorView, a.hit = {270, 180, 140, 200};
-        a.spotPicture = "L3.Spot12";
+        a.zoom = 12, a.kind = SceneKind::Door, a.prop = doorSpot, a.view = doorView, a.hit = {270, 180, 140, 200};
+        a.door = "L3.Door";
         a.captions = caps({"The street door is locked", "", ""});
         rows.push_back(a);
     }

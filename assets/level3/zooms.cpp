@@ -6,6 +6,7 @@
 #include "assets/level3/items.h"
 #include "assets/level3/locks.h"
 #include "assets/puzzle_art.h"
+#include "packages/Level3.h"
 
 namespace vm::art::shop {
 
@@ -167,84 +168,71 @@ const zoom::Names& names() {
 }
 
 void defineZoom(Library& lib, const ZoomArt& z) {
-    const std::string n = std::to_string(z.zoom);
-    const std::string innerName = names().inner(z.zoom);
+    const LevelData& d = level3Data();
+    zoom::ZoomView v(lib, names(), zoomShape(d, *d.zoomRow(z.zoom)));
     const Frames f = sceneFrames(z.kind, z.own);
-    {
-        SymbolBuilder b(lib, innerName, f.total);
-        b.stopped();
-        f.label(b);
-        for (int label = 1; label <= int(f.start.size()); ++label) {
-            const int a = f.at(label), e = f.end(label);
-            for (int fr = a; fr <= e; ++fr) {
-                Pen p{b, fr, fr};
-                backdrop(p);
-                z.view(p, label, e > a ? double(fr - a) / (e - a) : 1.0);
-                if (label < int(z.captions.size()) && !z.captions[size_t(label)].empty()) caption(p, z.captions[size_t(label)]);
-            }
-        }
-        auto hitOn = [&](int label) {
-            zoom::placeDropArea(b, dropLook(lib, innerName, z.hit), {z.hit.x, z.hit.y}, f.at(label), f.end(label));
-        };
-        auto offerOn = [&](int label) {
-            if (z.offer) zoom::placePickup(b, names(), z.offer, z.offerAt, 1.3, f.at(label), f.end(label));
-        };
-        auto clickOn = [&](int label) {
-            zoom::placeSwitch(b, clickSymbol(lib, innerName, z.click), {{f.at(label), f.end(label)}}, f.total, {z.click.x, z.click.y});
-        };
-        using K = SceneKind;
-        if (z.kind == K::Use) {
-            hitOn(1);
-            offerOn(3);
-        } else if (z.kind == K::SubView) {
-            clickOn(1);
-            const std::string dial = dialSymbol(lib, z.zoom);
-            for (int k = 1; k <= int(dialLock(z.zoom).targets.size()); ++k) {
-                Point c = dialCentre(z.zoom, k);
-                b.place("c" + std::to_string(k), dial, f.at(2), f.end(2)).at(c.x, c.y);
-            }
-            offerOn(4);
-        } else if (z.kind == K::Lock) {
-            for (int k = 1; k <= int(clickLock(z.zoom).colours.size()); ++k) {
-                Point c = buttonCentre(z.zoom, k);
-                b.place("c" + std::to_string(k), buttonSymbol(lib, z.zoom, k), f.at(1), f.end(1)).at(c.x, c.y);
-            }
-            offerOn(3);
-        } else if (z.kind == K::Reveal || z.kind == K::Door) {
-            hitOn(1);
-        } else if (z.own == OwnLayout::TilesAfterItem) {
-            hitOn(1);
-            const std::string tile = swapTiles(lib);
-            // Tile i rests in place 4 - i, so the picture is whole when the tiles show 3, 2, 1.
-            for (int i = 1; i <= 3; ++i)
-                b.place("m" + std::to_string(i), tile, f.at(3), f.end(3)).at(340 - 1.5 * kTileW - kTileGap + (3 - i) * (kTileW + kTileGap), kTilesTop);
-            b.place("picture", "L3.Picture18", f.at(4), f.end(5)).at(340 - 1.5 * kTileW, kTilesTop);
-        } else if (z.own == OwnLayout::TapThenItem) {
-            clickOn(1);
-            hitOn(3);
-            offerOn(5);
+    v.layout(f);
+    const std::string innerName = names().inner(z.zoom);
+    SymbolBuilder& b = v.inner();
+    b.stopped();
+    for (int label = 1; label <= int(f.start.size()); ++label) {
+        const int a = f.at(label), e = f.end(label);
+        for (int fr = a; fr <= e; ++fr) {
+            Pen p{b, fr, fr};
+            backdrop(p);
+            z.view(p, label, e > a ? double(fr - a) / (e - a) : 1.0);
+            if (label < int(z.captions.size()) && !z.captions[size_t(label)].empty()) caption(p, z.captions[size_t(label)]);
         }
     }
-    const bool fourLooks = z.own != OwnLayout::None;
-    const int frames = z.kind == SceneKind::Door ? 2 : fourLooks ? 4 : 3;
-    SymbolBuilder b(lib, names().zoom(z.zoom), frames);
-    b.stopped();
-    b.label(1, "a1").label(2, "a2");
-    if (frames >= 3) b.label(3, "a3");
-    if (frames >= 4) b.label(4, "a4");
-    // Each look of the prop in the room is a drawing of its own over a faint backing of its
-    // bounds, so that a tap anywhere on the prop, also between its parts, opens the zoom view.
-    for (int look : {1, 3, 4}) {
-        if (look > frames) continue;
+    // The parts its row asks for, each on the label the row names for it.
+    const auto& parts = v.shape().parts;
+    auto asks = [&](const char* name) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const ZoomPart& p) { return p.in == ZoomPart::In::Inner && p.name == name; });
+    };
+    if (asks("hitMc")) v.dropArea(dropLook(lib, innerName, z.hit), {z.hit.x, z.hit.y});
+    if (asks("clickmc")) v.switchPart(clickSymbol(lib, innerName, z.click), {z.click.x, z.click.y});
+    if (z.offer) v.pickup(z.offerAt, 1.3);
+    std::vector<std::string> symbols;
+    std::vector<Point> at;
+    if (z.kind == SceneKind::SubView) {
+        symbols = {dialSymbol(lib, z.zoom)};
+        for (int k = 1; k <= v.pieceCount(); ++k) at.push_back(dialCentre(z.zoom, k));
+    } else if (z.kind == SceneKind::Lock) {
+        for (int k = 1; k <= v.pieceCount(); ++k) {
+            symbols.push_back(buttonSymbol(lib, z.zoom, k));
+            at.push_back(buttonCentre(z.zoom, k));
+        }
+    } else if (z.own == OwnLayout::TilesAfterItem) {
+        // Tile i rests in place 4 - i, so the picture is whole when the tiles show 3, 2, 1.
+        symbols = {swapTiles(lib)};
+        for (int i = 1; i <= v.pieceCount(); ++i)
+            at.push_back({340 - 1.5 * kTileW - kTileGap + (3 - i) * (kTileW + kTileGap), kTilesTop});
+        b.place("picture", "L3.Picture18", f.at(4), f.end(5)).at(340 - 1.5 * kTileW, kTilesTop);
+    }
+    if (!at.empty()) v.pieces(symbols, at);
+
+    // The exit door's look is its spot picture m12_2, shut on "a1" and holding the door on "a2".
+    if (z.kind == SceneKind::Door) {
+        v.spotStates(z.prop);
+        v.spotPart("door", z.door);
+        return;
+    }
+    // Each look of the prop in the room, on the zoom clip's own labels, is a drawing of its own
+    // over a faint backing of its bounds, so that a tap anywhere on the prop opens the zoom view.
+    SymbolBuilder& zc = v.zoomClip();
+    zc.stopped();
+    const std::string n = std::to_string(z.zoom);
+    for (const std::string& label : v.shape().zoomLabels) {
+        if (label == "a2") continue;
+        const int look = std::stoi(label.substr(1)), fr = v.zoomFrame(label);
         const std::string drawing = zoom::defineArt(lib, names().prefix + "Look" + n + "_" + std::to_string(look),
                                                     [&](Pen& p) { z.prop(p, look); });
         const Rect r = symbolBounds(lib, drawing);
-        if (r.w > 0 && r.h > 0) Pen{b, look, look}.rect({r.x - 3, r.y - 3, r.w + 6, r.h + 6}, solid(pal::black, 0.01));
-        b.place("look", drawing, look, look);
+        if (r.w > 0 && r.h > 0) Pen{zc, fr, fr}.rect({r.x - 3, r.y - 3, r.w + 6, r.h + 6}, solid(pal::black, 0.01));
+        zc.place("look", drawing, fr, fr);
     }
-    if (!z.spotPicture.empty()) b.place("m" + n + "_2", z.spotPicture, 1, 1);
-    b.place("m" + n + "_1", innerName, 2, 2);
-    if (z.offer && frames >= 3) zoom::placePickup(b, names(), z.offer, z.offerInRoom, 0.55, 3, 3);
+    if (z.offer) v.zoomItem(z.offerInRoom, 0.55);
 }
 
 }  // namespace vm::art::shop

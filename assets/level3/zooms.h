@@ -1,10 +1,10 @@
 #pragma once
-// Level 3's zoom views, one row each: what the prop looks like in the room on the zoom clip's own
-// labels and what the close-up shows between its labels. defineZoom builds the symbols from the
-// row: "L3.Zoom<z>" (frames "a1" closed, "a2" open with the close-up m<z>_1, "a3" the closed look
-// after the key flag, and "a4" for zoom views 18 and 28), and the close-up "L3.Inner<z>" with the
-// labels of its scene and the clips the scripts work on (hitMc, clickmc, the dials and buttons
-// c<k>, the tiles m<k>, the reward obj<k>_0).
+// Level 3's zoom views, one row of drawing each: what the prop looks like in the room on the zoom
+// clip's own labels and what the close-up shows between its labels. defineZoom builds them on the
+// kit's ZoomView from the level's own zoom rows: "L3.Zoom<z>" ("a1" closed, "a2" open with the
+// close-up m<z>_1, then the looks of its row, "a3" and for zoom views 18 and 28 "a4") and the
+// close-up "L3.Inner<z>" with the labels of its scene and the clips its row asks for (hitMc,
+// clickmc, the dials and buttons c<k>, the tiles m<k>, the reward obj<k>_0).
 #include <functional>
 #include <string>
 
@@ -40,8 +40,9 @@ struct ZoomArt {
     std::function<void(Pen&, int label, double t)> view;
     // The caption across the top of the close-up, per label (index from 1; empty for none).
     std::vector<std::string> captions;
-    // Zoom view 12: the spot picture m12_2 on the closed frame, the door of the room.
-    std::string spotPicture;
+    // The exit door (SceneKind::Door): its spot picture's states are drawn by `prop` (1 shut, 2
+    // with the door), and `door` is the door's own symbol, labels "a1" to "a4".
+    std::string door;
 };
 
 void defineZoom(Library& lib, const ZoomArt& z);
