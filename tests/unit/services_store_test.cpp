@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -298,6 +301,84 @@ TEST_F(StoreTest, CopiesTakeTheFirstFreeNameAndNeverReplaceOne) {
     }
     EXPECT_EQ(tempsOf(dir / "save.rejected.json"), 0);
     EXPECT_FALSE(FileStores(dir.string(), log).keepCopy("../escape", Json::object()));
+}
+
+// A save of a real record, failed after every number of bytes it could get onto the disk.
+TEST_F(StoreTest, AWriteCutAtEveryByteLeavesThePreviousRecordWhole) {
+    Json old = Json::parse(readBytes(fs::path(VM_SOURCE_DIR) / "tests/fuzz/corpus/level1-route-60.json"));
+    Json next = Json::parse(readBytes(fs::path(VM_SOURCE_DIR) / "tests/fuzz/corpus/level1-route-380.json"));
+    ASSERT_NE(old, next);
+    {
+        FileStores stores(dir.string(), log);
+        auto& s = stores.open("Vellmora_01");
+        for (auto it = old.begin(); it != old.end(); ++it) s.set(it.key(), it.value());
+        ASSERT_TRUE(s.flush());
+    }
+    const std::string before = readBytes(dir / "Vellmora_01.json");
+    size_t needed = 0;
+    for (int error : {ENOSPC, EIO}) {
+        SCOPED_TRACE(error);
+        vm::FillingDisk disk(0, error);
+        FileStores stores(dir.string(), log, disk);
+        auto& s = stores.open("Vellmora_01");
+        ASSERT_EQ(s.record(), old);
+        for (auto it = next.begin(); it != next.end(); ++it) s.set(it.key(), it.value());
+        for (size_t budget = 0;; ++budget) {
+            log = BufferLog(false);
+            disk.refill(budget);
+            if (s.flush()) {
+                needed = disk.written();
+                break;
+            }
+            ASSERT_TRUE(logHas(log, "store Vellmora_01: " + std::string(vm::kNotWritten) + ", cannot write ")) << budget;
+            ASSERT_TRUE(logHas(log, std::strerror(error))) << budget;
+            ASSERT_EQ(readBytes(dir / "Vellmora_01.json"), before) << budget;
+            ASSERT_EQ(tempsOf(dir / "Vellmora_01.json"), 0) << budget;
+        }
+        EXPECT_GT(needed, before.size() / 2);
+        EXPECT_EQ(Json::parse(readBytes(dir / "Vellmora_01.json")), next);
+        // Back to the old record for the other error.
+        disk.refill(SIZE_MAX);
+        s.clear();
+        for (auto it = old.begin(); it != old.end(); ++it) s.set(it.key(), it.value());
+        ASSERT_TRUE(s.flush());
+    }
+}
+
+// The same on a real disk that is full: a small file system of its own, where this machine lets
+// the test mount one.
+TEST_F(StoreTest, ARealFullDiskLeavesThePreviousRecordWhole) {
+    fs::path mnt = root / "small";
+    fs::create_directories(mnt);
+    std::string options = "size=64k,mode=0700";
+    if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, options.c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    struct Unmount {
+        fs::path p;
+        ~Unmount() { umount2(p.c_str(), MNT_DETACH); }
+    } unmount{mnt};
+    FileStores stores(mnt.string(), log);
+    auto& s = stores.open("save");
+    s.set("v", std::string(8000, 'a'));
+    ASSERT_TRUE(s.flush());
+    const std::string before = readBytes(mnt / "save.json");
+    // Fill what is left, then ask for a record larger than the file system.
+    {
+        std::ofstream filler(mnt / "filler", std::ios::binary);
+        std::string block(4096, 'f');
+        for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), std::streamsize(block.size()));
+    }
+    s.set("v", std::string(100000, 'b'));
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(logHas(log, std::string(vm::kNotWritten) + ", cannot write "));
+    EXPECT_TRUE(logHas(log, std::strerror(ENOSPC)));
+    EXPECT_EQ(readBytes(mnt / "save.json"), before);
+    EXPECT_EQ(tempsOf(mnt / "save.json"), 0);
+    // Room again: the next save goes through.
+    fs::remove(mnt / "filler");
+    s.set("v", std::string(9000, 'c'));
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(FileStores(mnt.string(), log).open("save").get("v")->get<std::string>().size(), 9000u);
 }
 
 TEST_F(StoreTest, UnsafeNamesLiveInMemoryOnly) {

@@ -122,6 +122,10 @@ public:
     FillingDisk(size_t budget, int error) : left_(budget), error_(error) {}
     ssize_t write(int fd, const void* data, size_t n) override;
     size_t written() const { return written_; }
+    void refill(size_t budget) {  // as a new disk with that much room
+        left_ = budget;
+        written_ = 0;
+    }
 
 private:
     size_t left_;
