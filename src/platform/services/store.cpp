@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -305,9 +306,12 @@ private:
         if (!fs::is_regular_file(st)) {
             reason = "not a regular file";
         } else {
-            // Read one byte past the bound, so a file too large is told from one just large enough.
+            // Up to one byte past the bound, so a file too large is told from one just large
+            // enough, and never more, whatever its size says or becomes meanwhile.
             std::ifstream in(path, std::ios::binary);
-            std::string bytes(kMaxRecordBytes + 1, '\0');
+            std::error_code sizeError;
+            uintmax_t size = fs::file_size(path, sizeError);
+            std::string bytes(size_t(std::min<uintmax_t>(sizeError ? 0 : size, kMaxRecordBytes) + 1), '\0');
             in.read(bytes.data(), std::streamsize(bytes.size()));
             if (in.bad() || !in.is_open()) {
                 reason = "cannot be read";
