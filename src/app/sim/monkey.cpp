@@ -233,12 +233,12 @@ std::vector<Command> nextEvent(Random& rng, HeadlessApp& app, Watch& watch, bool
     if (app.ads().fullScreenShowing() && rng.percent(40)) return {make(Action::AdClose)};
     if (watch.background() && rng.percent(50)) return {make(Action::Activate)};
     long r = rng.below(1000);
-    if (r < 600) {  // a tap, mostly on something that takes one
+    if (r < 480) {  // a tap on something that takes one
         Reachable now = reachable(app);
-        Point p = r < 480 && !now.tappable.empty() ? now.tappable[size_t(rng.below(long(now.tappable.size())))]
-                                                   : rng.onStage();
-        return {at(Action::TapXY, p)};
+        if (!now.tappable.empty()) return {at(Action::TapXY, now.tappable[size_t(rng.below(long(now.tappable.size())))])};
+        return {at(Action::TapXY, rng.onStage())};
     }
+    if (r < 600) return {at(Action::TapXY, rng.onStage())};  // a tap anywhere
     if (r < 750) {  // a drag from a tile to a drop area or anywhere
         Reachable now = reachable(app);
         if (now.tiles.empty()) return {at(Action::TapXY, rng.onStage())};
@@ -340,7 +340,10 @@ MonkeyTally playMonkey(const AppDefinition& def, const Options& options, int tra
             const double after = double(scenario.app().runtime().clock().nowUs()) / 1000;
             if (after >= before) t.virtualMs += after - before;
         }
-        ++t.events;
+        if (++t.events == 10000) {
+            t.warmHeapKb = heapInUseKb();
+            t.warmRssKb = residentKb();
+        }
         std::string why;
         if (!watch.afterEvent(scenario.app(), t.events, why)) {
             fail(why);
@@ -375,6 +378,8 @@ void printTally(std::ostream& out, const Options& o, const MonkeyTally& t, doubl
         << "  records read back " << t.storeChecks << ", longest input lock " << t.longestLockMs << " ms\n"
         << "  resident " << rssStart << " kB at the start, " << rssEnd << " kB at the end; heap in use "
         << heapStart << " kB, " << heapEnd << " kB\n";
+    if (t.warmHeapKb >= 0)
+        out << "  after 10000 events: resident " << t.warmRssKb << " kB, heap in use " << t.warmHeapKb << " kB\n";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct MonkeyTally {
     long taps = 0, drags = 0, keys = 0, trips = 0, netChanges = 0, adCloses = 0, restarts = 0, exits = 0;
     long storeChecks = 0;      // records read back and checked
     long longestLockMs = 0;    // the longest input lock seen in front of the player
+    long warmHeapKb = -1, warmRssKb = -1;  // memory after the first 10,000 events, once warmed up
     std::string failure;       // empty: every invariant held
     std::string lastLine;      // the script line of the event that failed
 };
