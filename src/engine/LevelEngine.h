@@ -15,6 +15,7 @@
 
 #include "engine/LevelTables.h"
 #include "engine/puzzle_set.h"
+#include "engine/use_rules.h"
 #include "packages/ShellBase.h"
 #include "puzzles/PuzzleHost.h"
 
@@ -191,8 +192,10 @@ private:
     bool dropHits(const Clip& target) const;
     void showDraggedTile();
     void leavesPanel(int item);
-    bool tryZoomTargets(const Json& row, int flagsField, int zoomsField, int labelsField, bool testFlag, int& target);
-    bool tryWindowTargets(const Json& row, int flagsField, int framesField, int labelsField, bool testFlag, int& target);
+    const Json& useRuleOf(int item) const;
+    Clip takingTarget(const RuleRow& r, int i, int n) const;
+    void hitTarget(const RuleRow& r, int i, int n, Clip target);
+    void useDraggedItem();
     void flyToPanel(int item);
     void fillVisButtons();
     bool keepAside(const std::string& why);

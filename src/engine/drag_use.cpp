@@ -1,6 +1,9 @@
 // Dragging an item out of the panel and the use rules that decide what a drop does.
 #include "engine/LevelClipNames.h"
 #include "engine/LevelEngine.h"
+#include "engine/use_rules.h"
+
+#include <algorithm>
 
 namespace vm {
 
@@ -8,28 +11,9 @@ namespace {
 constexpr Point kParkAfterDrag{1000, 0};
 constexpr double kTrail = 0.8;  // the drag image closes this share of the gap every frame
 
-// Field k of a use-rule row, as a number (or -1), a target list (or an empty list), or a text.
+// Field k of a table row as a number, or -1.
 int num(const Json& row, int k) {
     return row.is_array() && k < int(row.size()) && row[size_t(k)].is_number() ? row[size_t(k)].get<int>() : -1;
-}
-const Json& list(const Json& row, int k) {
-    static const Json empty = Json::array();
-    return row.is_array() && k < int(row.size()) && row[size_t(k)].is_array() ? row[size_t(k)] : empty;
-}
-int entryNum(const Json& l, int i) {
-    return i < int(l.size()) && l[size_t(i)].is_number() ? l[size_t(i)].get<int>() : -1;
-}
-std::string entryText(const Json& l, int i) {
-    if (i >= int(l.size())) return {};
-    if (l[size_t(i)].is_string()) return l[size_t(i)].get<std::string>();
-    if (l[size_t(i)].is_number()) return std::to_string(l[size_t(i)].get<int>());
-    return {};
-}
-int targetsOf(const Json& l) { return l.empty() ? 0 : int(l.size()) - 1; }
-bool selectors(const Json& row, std::initializer_list<std::pair<int, int>> want) {
-    for (auto [k, v] : want)
-        if (num(row, k) != v) return false;
-    return true;
 }
 }  // namespace
 
@@ -46,7 +30,7 @@ void LevelEngine::PAN_DOWN_FUN(Clip tileClip) {
     // An examinable item opens the inspection window instead of starting a drag.
     if (!homeUp && GME_IN_WIN_ARR.is_array()) {
         for (int f = 1; f < int(GME_IN_WIN_ARR.size()); ++f) {
-            if (entryNum(GME_IN_WIN_ARR, f) != n) continue;
+            if (num(GME_IN_WIN_ARR, f) != n) continue;
             if (windowEmpty() || GME_IW_CLIP.currentFrame() == f) {
                 GME_IN_WIN_PRESSED = true;
                 GME_IN_WIN_NUM = f;
@@ -59,7 +43,7 @@ void LevelEngine::PAN_DOWN_FUN(Clip tileClip) {
         hud(names::CloseBtn).setVisible(true);
         return;
     }
-    const Json& row = n >= 1 && n < int(OBJECT_PROC_ARR.size()) ? OBJECT_PROC_ARR[size_t(n)] : Json();
+    const Json& row = useRuleOf(n);
     if (!row.is_array() || row.size() <= 1 || homeUp) return;
     PAN_PRESSED = true;
     Point touch = level_.stageToLocal(rt_.stage().pointer());
@@ -98,7 +82,7 @@ void LevelEngine::PAN_ENTER_FUN() {
 void LevelEngine::PAN_UP_FUN() {
     PAN_PRESSED = false;
     int n = int(GME_DRAG_CLIP.var("num"));
-    const Json& row = n >= 1 && n < int(OBJECT_PROC_ARR.size()) ? OBJECT_PROC_ARR[size_t(n)] : Json();
+    const Json& row = useRuleOf(n);
     const std::vector<int> flagsBefore = HIT_ID_ARR;
     switch (num(row, 1)) {
         case 1:
@@ -127,7 +111,7 @@ void LevelEngine::PAN_UP_FUN() {
     rt_.stage().removeListener(PointerType::Release, "PAN_UP_FUN");
 }
 
-// ---------------------------------------------------------------- matching helpers
+// ---------------------------------------------------------------- matching
 
 bool LevelEngine::zoomOpenIs(int zoom) const {
     return GME_TOPCOUNT == zoom && GME_CLIP.displayed() && GME_CLIP.currentFrame() == 2;
@@ -144,40 +128,46 @@ void LevelEngine::leavesPanel(int item) {
     OBJECT_SPLICE_FUN(item);
 }
 
-// Tries the zoom targets of a row with the zoom spot rule's conditions; on a hit returns true and
-// the target's number.
-bool LevelEngine::tryZoomTargets(const Json& row, int flagsField, int zoomsField, int labelsField, bool testFlag,
-                                 int& target) {
-    const Json &flags = list(row, flagsField), &zooms = list(row, zoomsField), &labels = list(row, labelsField);
-    for (int i = 1; i <= targetsOf(zooms); ++i) {
-        int zoom = entryNum(zooms, i);
-        if (!zoomOpenIs(zoom)) continue;
-        Clip inner = GME_CLIP.child("m" + std::to_string(zoom) + "_1");
-        if (inner.currentLabel() != entryText(labels, i)) continue;
-        if (!dropHits(inner)) continue;
-        if (!windowEmpty()) continue;
-        if (testFlag && hit(entryNum(flags, i))) continue;
-        target = i;
-        return true;
-    }
-    return false;
+const Json& LevelEngine::useRuleOf(int item) const {
+    static const Json none = noUseRule();
+    return item >= 1 && item < int(OBJECT_PROC_ARR.size()) ? OBJECT_PROC_ARR[size_t(item)] : none;
 }
 
-bool LevelEngine::tryWindowTargets(const Json& row, int flagsField, int framesField, int labelsField, bool testFlag,
-                                   int& target) {
-    const Json &flags = list(row, flagsField), &frames = list(row, framesField), &labels = list(row, labelsField);
-    for (int i = 1; i <= targetsOf(frames); ++i) {
-        int frame = entryNum(frames, i);
-        if (GME_IW_CLIP.currentFrame() != frame) continue;
-        Clip content = GME_IW_CLIP.child("in_" + std::to_string(frame));
-        if (content.currentLabel() != entryText(labels, i)) continue;
-        if (!dropHits(content)) continue;
-        if (windowEmpty()) continue;
-        if (testFlag && hit(entryNum(flags, i))) continue;
-        target = i;
-        return true;
+std::vector<int> LevelEngine::useTargetFlags(int item) const {
+    const Json& row = useRuleOf(item);
+    const RuleLayout* l = layoutOf(row);
+    return l ? RuleRow{row, *l}.list(l->flags) : std::vector<int>{};
+}
+
+// The clip that target i of the rule plays on when the dragged item n is let go there, tested in
+// the rule's order of conditions; an empty clip when the target does not take it.
+Clip LevelEngine::takingTarget(const RuleRow& r, int i, int n) const {
+    const RuleLayout& l = r.layout;
+    const RuleTarget t = r.target(i);
+    Clip target;
+    switch (l.on) {
+        case RuleLayout::On::Zoom: {
+            if (!zoomOpenIs(t.place)) return {};
+            target = GME_CLIP.child("m" + std::to_string(t.place) + "_1");
+            if (target.currentLabel() != t.label) return {};
+            if (l.subLabels && target.child("s_" + std::to_string(n)).currentLabel() != t.subLabel) return {};
+            if (l.kind == RuleKind::GatedSubClip && !target.child(names::hitMc).visible()) return {};
+            if (!dropHits(target) || !windowEmpty()) return {};
+            break;
+        }
+        case RuleLayout::On::RoomSpot:
+            if (level_.currentFrame() != t.roomFrame || GME_TOPCOUNT != 0) return {};
+            target = roomClip(t.roomFrame - 1).child("m" + std::to_string(t.place));
+            if (target.currentLabel() != t.label || !dropHits(target) || !windowEmpty()) return {};
+            break;
+        case RuleLayout::On::Window:
+            if (GME_IW_CLIP.currentFrame() != t.place) return {};
+            target = GME_IW_CLIP.child("in_" + std::to_string(t.place));
+            if (target.currentLabel() != t.label || !dropHits(target) || windowEmpty()) return {};
+            break;
     }
-    return false;
+    if (l.testsFlag && hit(t.flag)) return {};
+    return target;
 }
 
 namespace {
@@ -185,82 +175,22 @@ namespace {
 void playOn(Clip c) { c.gotoAndPlay(c.currentFrame() + 1); }
 }  // namespace
 
-// ---------------------------------------------------------------- the rule handlers
-
-std::vector<int> LevelEngine::useTargetFlags(int item) const {
-    std::vector<int> flags;
-    const Json& row = item >= 1 && item < int(OBJECT_PROC_ARR.size()) ? OBJECT_PROC_ARR[size_t(item)] : Json();
-    int field = 0;
-    switch (num(row, 1)) {
-        case 1:
-            field = selectors(row, {{2, 2}}) ? 6 : selectors(row, {{3, 2}}) ? 7 : 5;
-            break;
-        case 2:
-        case 5:
-            field = 4;
-            break;
-        case 3:
-            field = 8;
-            break;
-        case 4:
-            field = 5;
-            break;
-        default:
-            return flags;
-    }
-    const Json& l = list(row, field);
-    for (int i = 1; i <= targetsOf(l); ++i) flags.push_back(entryNum(l, i));
-    return flags;
-}
-
-void LevelEngine::MC_HIT_FUN() {
-    int n = int(GME_DRAG_CLIP.var("num"));
-    const Json& row = OBJECT_PROC_ARR[size_t(n)];
-    int i = 0;
-    auto innerOf = [&](int zoomsField) {
-        return GME_CLIP.child("m" + std::to_string(entryNum(list(row, zoomsField), i)) + "_1");
-    };
-    auto oneTarget = [&](int field) { return targetsOf(list(row, field)) == 1; };
-
-    if (selectors(row, {{2, 1}, {3, 1}, {4, 1}})) {  // zoom spot rule
-        if (tryZoomTargets(row, 5, 6, 7, true, i)) {
-            setHit(entryNum(list(row, 5), i));
-            DisabledFunc();
-            playOn(innerOf(6));
-            if (oneTarget(6)) leavesPanel(n);
-            return;
-        }
-    } else if (selectors(row, {{2, 1}, {3, 1}, {4, 2}})) {  // room spot rule
-        const Json &flags = list(row, 5), &spots = list(row, 6), &labels = list(row, 7), &frames = list(row, 8);
-        for (i = 1; i <= targetsOf(spots); ++i) {
-            int frame = entryNum(frames, i);
-            if (level_.currentFrame() != frame) continue;
-            if (GME_TOPCOUNT != 0) continue;
-            Clip spot = roomClip(frame - 1).child("m" + std::to_string(entryNum(spots, i)));
-            if (spot.currentLabel() != entryText(labels, i)) continue;
-            if (!dropHits(spot)) continue;
-            if (!windowEmpty()) continue;
-            if (hit(entryNum(flags, i))) continue;
-            setHit(entryNum(flags, i));
-            DisabledFunc();
-            playOn(spot);
-            if (oneTarget(6)) leavesPanel(n);
-            return;
-        }
-    } else if (selectors(row, {{2, 2}, {3, 1}, {4, 1}, {5, 1}})) {  // piece placement rule
-        if (tryZoomTargets(row, 6, 8, 9, true, i)) {
-            setHit(entryNum(list(row, 6), i));
+// The effects of a hit on target i: the flag, and the clip that plays on under the input lock.
+void LevelEngine::hitTarget(const RuleRow& r, int i, int n, Clip target) {
+    const RuleLayout& l = r.layout;
+    const RuleTarget t = r.target(i);
+    const bool leaves = l.leavesWhenOneTarget && r.targets() == 1;
+    setHit(t.flag);
+    switch (l.kind) {
+        case RuleKind::PiecePlacement: {
             --SameCount;
             SAME_HIT_ARR = true;
-            Clip inner = innerOf(8);
-            inner.child(entryText(list(row, 7), i) + std::to_string(i)).setVisible(true);
-            const Json& places = list(row, 6);
-            bool all = true;
-            for (int p = 1; p <= targetsOf(places); ++p) all = all && hit(entryNum(places, p));
-            if (all) {
-                setHit(num(row, 10));
+            target.child(t.prefix + std::to_string(i)).setVisible(true);
+            const std::vector<int> places = r.list(l.flags);
+            if (std::all_of(places.begin(), places.end(), [this](int h) { return hit(h); })) {
+                setHit(r.number(l.doneFlag));
                 DisabledFunc();
-                playOn(inner);
+                playOn(target);
                 showDraggedTile();
             }
             if (SameCount == 0) {
@@ -272,107 +202,49 @@ void LevelEngine::MC_HIT_FUN() {
             }
             return;
         }
-    } else if (selectors(row, {{2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {11, 1}}) ||
-               selectors(row, {{2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 2}, {11, 1}})) {
-        // sub-clip rule, and the gated sub-clip rule that also needs the hit area to be shown
-        bool gated = num(row, 6) == 2;
-        const Json &flags = list(row, 7), &zooms = list(row, 8), &labels = list(row, 9), &subLabels = list(row, 10);
-        for (i = 1; i <= targetsOf(zooms); ++i) {
-            int zoom = entryNum(zooms, i);
-            if (!zoomOpenIs(zoom)) continue;
-            Clip inner = GME_CLIP.child("m" + std::to_string(zoom) + "_1");
-            if (inner.currentLabel() != entryText(labels, i)) continue;
-            Clip own = inner.child("s_" + std::to_string(n));
-            if (own.currentLabel() != entryText(subLabels, i)) continue;
-            if (gated && !inner.child(names::hitMc).visible()) continue;
-            if (!dropHits(inner)) continue;
-            if (!windowEmpty()) continue;
-            if (hit(entryNum(flags, i))) continue;
-            setHit(entryNum(flags, i));
-            if (gated) inner.child(names::hitMc).setVisible(false);
-            DisabledFunc();
-            playOn(own);
-            if (oneTarget(8)) leavesPanel(n);
-            return;
-        }
-    } else if (selectors(row, {{2, 1}, {3, 2}, {4, 1}, {5, 2}, {6, 2}, {12, 1}})) {  // set piece rule
-        if (tryZoomTargets(row, 7, 8, 9, true, i)) {
-            setHit(entryNum(list(row, 7), i));
-            Clip inner = innerOf(8);
-            inner.child("s_" + std::to_string(n)).setVisible(true);
-            if (oneTarget(8)) leavesPanel(n);
-            const Json& set = list(row, 11);
-            bool complete = targetsOf(set) > 0;
-            for (int p = 1; p <= targetsOf(set); ++p) complete = complete && hit(entryNum(set, p));
-            if (complete) {
-                setHit(entryNum(list(row, 10), i));
+        case RuleKind::SetPiece: {
+            target.child("s_" + std::to_string(n)).setVisible(true);
+            if (leaves) leavesPanel(n);
+            const std::vector<int> set = r.list(l.setFlags);
+            if (!set.empty() && std::all_of(set.begin(), set.end(), [this](int h) { return hit(h); })) {
+                setHit(t.doneFlag);
                 DisabledFunc();
-                playOn(inner);
+                playOn(target);
             }
             return;
         }
+        case RuleKind::SubClip:
+        case RuleKind::GatedSubClip:
+            if (l.kind == RuleKind::GatedSubClip) target.child(names::hitMc).setVisible(false);
+            target = target.child("s_" + std::to_string(n));  // the item's own sub-clip plays on
+            break;
+        default:
+            break;
     }
-    showDraggedTile();  // no target fired, or a kind-1 row that matches no variant
+    DisabledFunc();
+    playOn(target);
+    if (leaves) leavesPanel(n);
 }
 
-void LevelEngine::IW_HIT_FUN() {
-    int n = int(GME_DRAG_CLIP.var("num"));
-    const Json& row = OBJECT_PROC_ARR[size_t(n)];
-    int i = 0;
-    if (selectors(row, {{2, 1}, {3, 1}}) && tryWindowTargets(row, 4, 5, 6, true, i)) {
-        setHit(entryNum(list(row, 4), i));
-        DisabledFunc();
-        playOn(GME_IW_CLIP.child("in_" + std::to_string(entryNum(list(row, 5), i))));
-        if (targetsOf(list(row, 5)) == 1) leavesPanel(n);
-        return;
+// The one matcher behind every rule handler: the targets of the row are tried in order, and the
+// first that takes the item fires; when none does (or the row fits no rule), the tile comes back.
+void LevelEngine::useDraggedItem() {
+    const int n = int(GME_DRAG_CLIP.var("num"));
+    const Json& row = useRuleOf(n);
+    if (const RuleLayout* l = layoutOf(row, !windowEmpty())) {
+        const RuleRow r{row, *l};
+        for (int i = 1; i <= r.targets(); ++i)
+            if (Clip target = takingTarget(r, i, n); target.displayed()) return hitTarget(r, i, n, target);
     }
     showDraggedTile();
 }
 
-void LevelEngine::MC_INN_HIT_FUN() {
-    int n = int(GME_DRAG_CLIP.var("num"));
-    const Json& row = OBJECT_PROC_ARR[size_t(n)];
-    int i = 0;
-    if (windowEmpty()) {
-        if (selectors(row, {{2, 1}, {3, 1}, {4, 1}}) && tryZoomTargets(row, 8, 9, 10, true, i)) {
-            setHit(entryNum(list(row, 8), i));
-            DisabledFunc();
-            playOn(GME_CLIP.child("m" + std::to_string(entryNum(list(row, 9), i)) + "_1"));
-            return;
-        }
-    } else if (selectors(row, {{2, 1}, {3, 1}}) && tryWindowTargets(row, 5, 6, 7, true, i)) {
-        setHit(entryNum(list(row, 5), i));
-        DisabledFunc();
-        playOn(GME_IW_CLIP.child("in_" + std::to_string(entryNum(list(row, 6), i))));
-        return;
-    }
-    showDraggedTile();
-}
+// ---------------------------------------------------------------- the rule handlers, by kind
 
-void LevelEngine::LENCE_HIT_FUN() {
-    int n = int(GME_DRAG_CLIP.var("num"));
-    const Json& row = OBJECT_PROC_ARR[size_t(n)];
-    int i = 0;
-    if (selectors(row, {{2, 1}, {3, 1}, {4, 1}}) && tryZoomTargets(row, 5, 6, 7, false, i)) {
-        setHit(entryNum(list(row, 5), i));
-        DisabledFunc();
-        playOn(GME_CLIP.child("m" + std::to_string(entryNum(list(row, 6), i)) + "_1"));
-        return;
-    }
-    showDraggedTile();
-}
-
-void LevelEngine::LENCE_INWIND_HIT_FUN() {
-    int n = int(GME_DRAG_CLIP.var("num"));
-    const Json& row = OBJECT_PROC_ARR[size_t(n)];
-    int i = 0;
-    if (selectors(row, {{2, 1}, {3, 1}}) && tryWindowTargets(row, 4, 5, 6, false, i)) {
-        setHit(entryNum(list(row, 4), i));
-        DisabledFunc();
-        playOn(GME_IW_CLIP.child("in_" + std::to_string(entryNum(list(row, 5), i))));
-        return;
-    }
-    showDraggedTile();
-}
+void LevelEngine::MC_HIT_FUN() { useDraggedItem(); }
+void LevelEngine::IW_HIT_FUN() { useDraggedItem(); }
+void LevelEngine::MC_INN_HIT_FUN() { useDraggedItem(); }
+void LevelEngine::LENCE_HIT_FUN() { useDraggedItem(); }
+void LevelEngine::LENCE_INWIND_HIT_FUN() { useDraggedItem(); }
 
 }  // namespace vm

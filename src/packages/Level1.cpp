@@ -1,5 +1,7 @@
 #include "packages/Level1.h"
 
+#include "engine/use_rules.h"
+
 
 namespace vm {
 
@@ -7,9 +9,9 @@ namespace {
 
 Json L(std::initializer_list<Json> entries) { return numbered(entries); }
 
-// A one-target row of the zoom spot rule (kind 1) or the lens rule (kind 4).
-Json spotRule(int kind, int hitFlag, int zoom, const char* label) {
-    return L({kind, 1, 1, 1, L({hitFlag}), L({zoom}), L({label})});
+// A one-target use rule: the item dropped on zoom view `zoom` at `label` sets `flag`.
+Json rule(RuleKind kind, int flag, int zoom, const char* label) {
+    return useRule(kind, {{.flag = flag, .place = zoom, .label = label}});
 }
 
 FlagRef taken(int n) { return takenFlag(n); }
@@ -154,28 +156,28 @@ const LevelData& level1Data() {
                                   Json::array({Json::array({1}), Json::array({0})})});
         d.OBJECT_PROC_ARR = Json::array({
             "",
-            spotRule(1, 1, 11, "a1"),   // 1
-            spotRule(1, 3, 23, "a1"),   // 2
-            spotRule(1, 5, 15, "a1"),   // 3
-            L({}),                      // 4: examined (window page 1)
-            spotRule(1, 10, 30, "a1"),  // 5
-            spotRule(1, 11, 3, "a1"),   // 6
-            spotRule(1, 12, 34, "a1"),  // 7
-            spotRule(1, 13, 25, "a1"),  // 8
-            spotRule(1, 14, 17, "a1"),  // 9
-            L({}),                      // 10: examined (window page 2)
-            spotRule(1, 17, 1, "a1"),   // 11
-            spotRule(1, 18, 26, "a1"),  // 12
-            spotRule(4, 20, 14, "a1"),  // 13: lens
-            spotRule(1, 23, 35, "a1"),  // 14
-            spotRule(1, 24, 13, "a1"),  // 15
-            spotRule(1, 28, 31, "a2"),  // 16
-            spotRule(1, 29, 27, "a1"),  // 17
-            spotRule(4, 30, 7, "a1"),   // 18: lens
-            spotRule(1, 34, 19, "a1"),  // 19
-            spotRule(1, 35, 9, "a1"),   // 20
-            spotRule(1, 36, 8, "a1"),   // 21
-            spotRule(1, 41, 10, "a1"),  // 22
+            rule(RuleKind::ZoomSpot, 1, 11, "a1"),   // 1
+            rule(RuleKind::ZoomSpot, 3, 23, "a1"),   // 2
+            rule(RuleKind::ZoomSpot, 5, 15, "a1"),   // 3
+            noUseRule(),  // 4: examined (window page 1)
+            rule(RuleKind::ZoomSpot, 10, 30, "a1"),  // 5
+            rule(RuleKind::ZoomSpot, 11, 3, "a1"),   // 6
+            rule(RuleKind::ZoomSpot, 12, 34, "a1"),  // 7
+            rule(RuleKind::ZoomSpot, 13, 25, "a1"),  // 8
+            rule(RuleKind::ZoomSpot, 14, 17, "a1"),  // 9
+            noUseRule(),  // 10: examined (window page 2)
+            rule(RuleKind::ZoomSpot, 17, 1, "a1"),   // 11
+            rule(RuleKind::ZoomSpot, 18, 26, "a1"),  // 12
+            rule(RuleKind::Lens, 20, 14, "a1"),  // 13: lens
+            rule(RuleKind::ZoomSpot, 23, 35, "a1"),  // 14
+            rule(RuleKind::ZoomSpot, 24, 13, "a1"),  // 15
+            rule(RuleKind::ZoomSpot, 28, 31, "a2"),  // 16
+            rule(RuleKind::ZoomSpot, 29, 27, "a1"),  // 17
+            rule(RuleKind::Lens, 30, 7, "a1"),   // 18: lens
+            rule(RuleKind::ZoomSpot, 34, 19, "a1"),  // 19
+            rule(RuleKind::ZoomSpot, 35, 9, "a1"),   // 20
+            rule(RuleKind::ZoomSpot, 36, 8, "a1"),   // 21
+            rule(RuleKind::ZoomSpot, 41, 10, "a1"),  // 22
         });
         // Zoom z is done when its flag is 1.
         d.zoomDone = {{},

@@ -8,6 +8,7 @@
 
 #include "assets/library.h"
 #include "engine/LevelClipNames.h"
+#include "engine/use_rules.h"
 #include "engine/zoom_shape.h"
 #include "packages/levels.h"
 #include "platform/runtime.h"
@@ -147,20 +148,34 @@ TEST_P(LevelContract, EveryZoomViewHoldsWhatItsRowAsksFor) {
     }
 }
 
-TEST_P(LevelContract, EveryZoomTargetOfAUseRuleHasItsDropArea) {
+TEST_P(LevelContract, EveryTargetOfAUseRuleHasItsDropArea) {
     const Json& rules = d.OBJECT_PROC_ARR;
-    for (size_t item = 1; item < rules.size(); ++item) {
-        const Json& row = rules[item];
-        bool zoomSpot = row.size() > 7 && row[1] == 1 && row[2] == 1 && row[3] == 1 && row[4] == 1;
-        bool lens = row.size() > 7 && row[1] == 4;
-        if (!zoomSpot && !lens) continue;
-        const Json &zooms = row[6], &labelsOf = row[7];
-        for (size_t i = 1; i < zooms.size(); ++i) {
-            int z = zooms[i].get<int>();
-            std::string label = labelsOf[i].get<std::string>();
-            Clip in = at(inner(z), label);
-            need(in.withinLabel(label) && in.child(names::hitMc).displayed(),
-                 "item " + str(int(item)) + ": hitMc in m" + str(z) + "_1 at " + label);
+    for (int item = 1; item < int(rules.size()); ++item) {
+        const Json& row = rules[size_t(item)];
+        if (row.size() <= 1) continue;
+        std::vector<const RuleLayout*> layouts = {layoutOf(row, false)};
+        if (layouts[0] && layouts[0]->kind == RuleKind::DualZoom) layouts.push_back(layoutOf(row, true));
+        need(layouts[0] != nullptr, "item " + str(item) + ": a use rule of no kind");
+        for (const RuleLayout* l : layouts) {
+            if (!l) continue;
+            RuleRow r{row, *l};
+            for (int i = 1; i <= r.targets(); ++i) {
+                const RuleTarget t = r.target(i);
+                const std::string what = "item " + str(item) + ", target " + str(i) + ": ";
+                Clip target;
+                if (l->on == RuleLayout::On::Zoom) target = at(inner(t.place), t.label);
+                if (l->on == RuleLayout::On::RoomSpot) target = at(room(t.roomFrame - 1).child("m" + str(t.place)), t.label);
+                if (l->on == RuleLayout::On::Window) {
+                    Clip win = at(level, "a1").child(names::IN_WIN_PAN);
+                    target = at(at(win, "a" + str(t.place)).child("in_" + str(t.place)), t.label);
+                }
+                need(target.withinLabel(t.label) && target.child(names::hitMc).displayed(),
+                     what + "hitMc in " + target.name() + " at " + t.label);
+                if (l->subLabels) {
+                    Clip own = target.child("s_" + str(item));
+                    need(own.frameOf(t.subLabel) > 0, what + "s_" + str(item) + " with its label " + t.subLabel);
+                }
+            }
         }
     }
 }
