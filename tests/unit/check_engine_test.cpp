@@ -3,7 +3,9 @@
 // after every action the engine's hit flags, take flags, held items and done marks must be the
 // model's. Puzzles are solved as a player would: press sequences by their answers, dials tapped
 // round to their targets, tiles by a computed sequence of swaps, the maze by a route through its
-// plan. A disagreement fails with the level, the seed and the actions played.
+// plan. Now and then an item that the model says no rule takes at that moment is dropped on the
+// open view, and the engine must refuse it. A disagreement fails with the level, the seed and the
+// actions played.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -185,6 +187,24 @@ public:
         }
         return false;
     }
+    // An item the model says no rule takes now, dropped on the open view's (or page's) hit area:
+    // the engine must refuse it too. Returns what was tried, "" when there was nothing to try.
+    std::string refusedDrop(const State& s, unsigned pick) {
+        if (!s.view && !s.page) return "";
+        std::vector<Action> all;
+        m_.actions(s, all);
+        std::vector<int> items;
+        for (int n = 1; n <= m_.data().items; ++n) {
+            if (!s.isHeld(n) || (s.hidden >> n & 1) || m_.pageOfItem(n)) continue;
+            if (std::none_of(all.begin(), all.end(), [n](const Action& a) { return a.kind == K::Drop && a.item == n; }))
+                items.push_back(n);
+        }
+        const std::string target = s.page ? "in_" + str(s.page) + "/hitMc" : "m" + str(s.view) + "_1/hitMc";
+        if (items.empty() || !sim::resolvePath(g_.root(), target)) return "";
+        const int n = items[pick % items.size()];
+        if (!run(scrollTo(n) + "drag CONT_MC/md" + str(n) + " " + target + "\n" + kSettle)) return "";
+        return "item " + str(n) + " on " + target + ", which no rule takes now";
+    }
     const std::string& lines() const { return lines_; }
     void clear() { lines_.clear(); }
 
@@ -335,7 +355,7 @@ TEST_P(CheckerAgainstEngine, EveryActionLeavesTheEngineWhereTheModelSays) {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
     const int sequences = VM_CHECK_SEQUENCES;
-    long played = 0;
+    long played = 0, refused = 0;
     std::set<int> solved;
     for (int seed = 1; seed <= sequences; ++seed) {
         const std::vector<Action> actions = chooseActions(model, report.shortestFinish, unsigned(seed * 7919 + level), 12);
@@ -346,6 +366,7 @@ TEST_P(CheckerAgainstEngine, EveryActionLeavesTheEngineWhereTheModelSays) {
         Player player(model, game);
         State s = model.start();
         std::string trail, script;
+        std::mt19937 probe{unsigned(seed)};
         auto trace = [&] { return "level " + str(level) + ", seed " + str(seed) + ", after:\n" + trail; };
         ASSERT_EQ(differences(*game.inspect(), entry->data(), s), "") << trace();
         for (size_t i = 0; i < actions.size(); ++i) {
@@ -369,13 +390,22 @@ TEST_P(CheckerAgainstEngine, EveryActionLeavesTheEngineWhereTheModelSays) {
                 break;
             }
             ASSERT_EQ(differences(*game.inspect(), entry->data(), s), "") << trace() << "the last played as:\n" << lines;
+            if (probe() % 3 == 0) {
+                player.clear();
+                const std::string tried = player.refusedDrop(s, probe());
+                if (tried.empty()) continue;
+                ++refused;
+                trail += "       and then " + tried + "\n";
+                script += "# refused: " + tried + "\n" + player.lines();
+                ASSERT_EQ(differences(*game.inspect(), entry->data(), s), "") << trace() << "the last played as:\n" << player.lines();
+            }
         }
     }
     std::filesystem::remove_all(folder);
     std::string puzzles;
     for (int z : solved) puzzles += " " + str(z);
-    std::cout << "level " << level << ": " << sequences << " sequences, " << played << " actions, the puzzles of zoom views"
-              << puzzles << " solved\n";
+    std::cout << "level " << level << ": " << sequences << " sequences, " << played << " actions and " << refused
+              << " drops refused, the puzzles of zoom views" << puzzles << " solved\n";
     EXPECT_EQ(solved.size(), model.puzzles().size()) << "every puzzle is solved in some sequence";
 }
 
