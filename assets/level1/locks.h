@@ -44,6 +44,15 @@ std::string padSymbol(Library& lib, int zoom, int piece);
 // between them.
 void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow = 0xFFF4DD);
 
+// ---- the jewel lock's two-part clue (zoom view 22)
+
+// The crown's three jewel sockets, left, middle and right, as fractions of its width, and the
+// socket that holds step k (from 0) of the jewel lock's answer. The painting shows which jewel sits
+// in each socket and the lamplight shows each socket's number, so that the order is read only
+// once both have been seen: it never reads left to right.
+inline constexpr double kCrownSockets[3] = {0.2, 0.5, 0.8};
+inline constexpr int kCrownSocketOfStep[3] = {2, 0, 1};
+
 // ---- cycling dials
 
 // The target digits of dial lock `zoom` (12, 20, 29), from dial 1, and its wrap frame W, as the

@@ -190,7 +190,11 @@ void paintingProp(Pen& pen) {
     p.poly({{104, 152}, {104, 124}, {117, 138}, {130, 118}, {143, 138}, {156, 124}, {156, 152}}, solid(c::brass),
            solid(c::brassDark), 1.5);
     const auto& pads = lockPads(22);
-    for (int i = 0; i < 3; ++i) drawGlyph(p, pads[size_t(i)].glyph, {114.0 + i * 16, 146}, 9, pads[size_t(i)].colour);
+    const auto& order = lockAnswer(22);
+    for (int k = 0; k < 3; ++k) {
+        const PadLook& pad = pads[size_t(order[size_t(k)] - 1)];
+        drawGlyph(p, pad.glyph, {104 + 52 * kCrownSockets[kCrownSocketOfStep[k]], 146}, 9, pad.colour);
+    }
     p.line({{130, 96}, {118, 76}, {142, 76}, {130, 96}}, c::brassDark, 1.5);
 }
 
@@ -284,13 +288,14 @@ void innerPainting(Library& lib) {
            solid(c::brassDark), 3);
     p.rect({214, 282, 252, 26}, vertical(282, 308, c::brass, c::brassDark), solid(c::outline), 2);
     for (Point q : {Point{220, 166}, Point{340, 136}, Point{460, 166}}) p.circle(q, 9, solid(0xFFF4DD), solid(c::brassDark), 2);
+    // Its jewels, in the sockets the lamplight numbers; the painting itself gives no order.
     const auto& pads = lockPads(22);
-    const double xs[] = {270, 340, 410};
-    for (int i = 0; i < 3; ++i) {
-        drawGlyph(p, pads[size_t(i)].glyph, {xs[i], 258}, 46, pads[size_t(i)].colour);
-        p.circle({xs[i], 320}, 12, solid(0x2A0A14), solid(c::brassLight), 2);
-        p.text(std::to_string(i + 1), xs[i] - 12, 24, 320, 14, c::brassLight, true);
+    const auto& order = lockAnswer(22);
+    for (int k = 0; k < 3; ++k) {
+        const PadLook& pad = pads[size_t(order[size_t(k)] - 1)];
+        drawGlyph(p, pad.glyph, {220 + 240 * kCrownSockets[kCrownSocketOfStep[k]], 258}, 46, pad.colour);
     }
+    caption(b, "A crown of three jewels", pal::cream, 1, 1, false);
 }
 
 // Zoom view 3: the jar close up. A lit match melts the wax and the cork comes out.
@@ -567,15 +572,23 @@ void innerLamp(Library& lib) {
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3), a4 = fr.at(4), a4e = fr.end(4), a5 = fr.at(5);
     const Point tapAt{340, 318};
     defineArt(lib, "L1.Inner8.tap", [tapAt](Pen& p) {
-        // The valve tap: a red handle across the pipe.
+        // The valve tap: a red lever handle across the pipe with a ribbed grip at its end.
         p.circle(tapAt, 22, solid(c::brass), solid(c::outline), 3);
-        p.rrect({tapAt.x, tapAt.y - 14, 120, 28}, 12, vertical(tapAt.y - 14, tapAt.y + 14, 0xE05A4A, 0x8E2420), solid(c::outline), 3);
+        p.rrect({tapAt.x, tapAt.y - 14, 110, 28}, 12, vertical(tapAt.y - 14, tapAt.y + 14, 0xE05A4A, 0x8E2420), solid(c::outline), 3);
+        for (double x : {tapAt.x + 70, tapAt.x + 82, tapAt.x + 94}) p.line({{x, tapAt.y - 9}, {x, tapAt.y + 9}}, 0x6A1A16, 2.5);
+        p.line({{tapAt.x + 12, tapAt.y - 7}, {tapAt.x + 60, tapAt.y - 7}}, pal::white, 3, 0.35);
         p.circle(tapAt, 8, solid(c::brassLight));
-        p.text("Turn", tapAt.x + 10, 110, tapAt.y, 14, pal::cream, true);
     });
     defineArt(lib, "L1.Inner8.jewels", [](Pen& p) {
-        p.rrect({-100, -34, 200, 68}, 14, solid(c::lamp, 0.22));
-        drawLockAnswer(p, 22, {0, 0}, 44, c::lamp);
+        // A crown's outline in lamplight with its three sockets numbered, but no jewels in them:
+        // the painting shows which jewel sits where.
+        p.rrect({-110, -80, 220, 150}, 16, solid(c::lamp, 0.18));
+        p.line({{-80, 30}, {-80, -40}, {-40, 0}, {0, -60}, {40, 0}, {80, -40}, {80, 30}, {-80, 30}}, c::lamp, 4);
+        for (int k = 0; k < 3; ++k) {
+            const double x = -80 + 160 * kCrownSockets[kCrownSocketOfStep[k]];
+            p.circle({x, 8}, 15, solid(0x2A1A0A, 0.6), solid(c::lamp), 3);
+            p.text(std::to_string(k + 1), x - 15, 30, 8, 18, c::lamp, true);
+        }
     });
     ZoomView v = zoomView(lib, 8);
     v.spotStates(lampSpot);
@@ -637,7 +650,7 @@ void innerLamp(Library& lib) {
     // The lit lamp brings out the jewels painted on the wall either side of it.
     for (double x : {148.0, 532.0})
         b.place("", "L1.Inner8.jewels", a4 + 6, a4e).key(a4 + 6, x, 200, 0.9, 0).tweenTo(a4 + 16, x, 200, 0.9, 1);
-    caption(b, "The lamplight shows three jewels on the wall", c::lamp, a4 + 16, a4e, true);
+    caption(b, "The lamplight shows a crown, numbered", c::lamp, a4 + 16, a4e, true);
 }
 
 // Zoom view 9: the fern pot. Dig in the soil with the trowel and the wrench comes up.

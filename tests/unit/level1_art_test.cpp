@@ -55,6 +55,24 @@ TEST(Level1Clues, EveryLockHasAFaceForEachOfItsPads) {
     }
 }
 
+// The jewel lock opens only once the painting has been seen and the lamp lit; its clue is split
+// between them: the painting puts each jewel in a socket, the lamplight numbers the sockets. So
+// that the painting alone cannot be read as the order, its jewels must not stand in the answer's
+// order from left to right (nor from right to left), and each step has a socket of its own.
+TEST(Level1Clues, TheCrownPaintingAloneDoesNotGiveTheJewelOrder) {
+    const PressSequenceRow* jewels = nullptr;
+    for (const PressSequenceRow& r : level1Data().puzzles.pressSequences)
+        if (r.zoom == 22) jewels = &r;
+    ASSERT_NE(jewels, nullptr);
+    ASSERT_EQ(jewels->preconditions.size(), 2u);  // the lamp lit and the painting seen
+    ASSERT_EQ(jewels->answer.size(), 3u);
+    std::set<int> sockets(std::begin(art::study::kCrownSocketOfStep), std::end(art::study::kCrownSocketOfStep));
+    EXPECT_EQ(sockets, (std::set<int>{0, 1, 2}));
+    const int* s = art::study::kCrownSocketOfStep;
+    EXPECT_FALSE(s[0] < s[1] && s[1] < s[2]) << "the painting would read left to right as the order";
+    EXPECT_FALSE(s[0] > s[1] && s[1] > s[2]) << "the painting would read right to left as the order";
+}
+
 // ---------------------------------------------------------------- items and pages
 
 TEST(Level1Items, EveryItemHasAPictureCentredOnItsOriginAndAShortName) {
