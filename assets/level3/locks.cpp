@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "packages/Level3.h"
+
 namespace vm::art::shop {
 
 namespace {
@@ -34,21 +36,26 @@ const std::vector<int>& dialZooms() {
 
 const DialLock& dialLock(int zoom) {
     using G = Glyph;
-    static const std::map<int, DialLock> locks = {
-        {1, {1, DialKind::Digits, 9, {1, 3, 2}, ink::red, {}}},
-        {3, {3, DialKind::Glyphs, 8, {4, 7, 2}, ink::teal,
-             {G::Circle, G::Triangle, G::Square, G::Diamond, G::Star, G::Moon, G::Sun, G::Heart}}},
-        {5, {5, DialKind::Lever, 2, {2, 2, 2, 1, 1, 1, 1, 1}, ink::red, {}}},
-        {7, {7, DialKind::Glyphs, 6, {6, 2, 4}, ink::plum, {G::Drop, G::Cross, G::Gem, G::Spade, G::Club, G::Star}}},
-        {13, {13, DialKind::Digits, 9, {3, 2, 4, 1}, ink::green, {}}},
-        {15, {15, DialKind::Glyphs, 5, {1, 3, 2}, ink::orange, {G::Sun, G::Moon, G::Heart, G::Club, G::Diamond}}},
-        {19, {19, DialKind::Lever, 2, {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1}, ink::green, {}}},
-        {24, {24, DialKind::Clock, 12, {5, 3, 10}, ink::gold, {}}},
-        {26, {26, DialKind::Lever, 2, {1, 2, 1, 2, 1, 2}, ink::blue, {}}},
-        {27, {27, DialKind::Colours, 6, {6, 3}, ink::violet, {}}},
-        {29, {29, DialKind::Glyphs, 6, {4, 2}, ink::blue, {G::Square, G::Triangle, G::Gem, G::Moon, G::Cross, G::Circle}}},
-        {30, {30, DialKind::Digits, 9, {5, 2, 3}, ink::blue, {}}},
-    };
+    static const std::map<int, DialLock> locks = [] {
+        std::map<int, DialLock> m = {
+            {1, {1, DialKind::Digits, 9, {}, ink::red, {}}},
+            {3, {3, DialKind::Glyphs, 8, {}, ink::teal,
+                 {G::Circle, G::Triangle, G::Square, G::Diamond, G::Star, G::Moon, G::Sun, G::Heart}}},
+            {5, {5, DialKind::Lever, 2, {}, ink::red, {}}},
+            {7, {7, DialKind::Glyphs, 6, {}, ink::plum, {G::Drop, G::Cross, G::Gem, G::Spade, G::Club, G::Star}}},
+            {13, {13, DialKind::Digits, 9, {}, ink::green, {}}},
+            {15, {15, DialKind::Glyphs, 5, {}, ink::orange, {G::Sun, G::Moon, G::Heart, G::Club, G::Diamond}}},
+            {19, {19, DialKind::Lever, 2, {}, ink::green, {}}},
+            {24, {24, DialKind::Clock, 12, {}, ink::gold, {}}},
+            {26, {26, DialKind::Lever, 2, {}, ink::blue, {}}},
+            {27, {27, DialKind::Colours, 6, {}, ink::violet, {}}},
+            {29, {29, DialKind::Glyphs, 6, {}, ink::blue, {G::Square, G::Triangle, G::Gem, G::Moon, G::Cross, G::Circle}}},
+            {30, {30, DialKind::Digits, 9, {}, ink::blue, {}}},
+        };
+        // The answers are the level's own puzzle rows: a clue shows what its lock opens on.
+        for (const CyclingDialRow& r : level3Data().puzzles.dials) m[r.zoom].targets = r.targets;
+        return m;
+    }();
     static const DialLock none;
     auto it = locks.find(zoom);
     return it == locks.end() ? none : it->second;
@@ -153,10 +160,14 @@ void drawDialClue(Pen& p, int zoom, Point c, double h, int perRow) {
 }
 
 const ClickLock& clickLock(int zoom) {
-    static const std::map<int, ClickLock> locks = {
-        {8, {8, {1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3}, {ink::red, ink::green, ink::blue}, {Glyph::Circle, Glyph::Triangle, Glyph::Square}}},
-        {14, {14, {4, 2, 1, 3}, {ink::gold, ink::blue, ink::violet, ink::orange}, {Glyph::Moon, Glyph::Drop, Glyph::Star, Glyph::Sun}}},
-    };
+    static const std::map<int, ClickLock> locks = [] {
+        std::map<int, ClickLock> m = {
+            {8, {8, {}, {ink::red, ink::green, ink::blue}, {Glyph::Circle, Glyph::Triangle, Glyph::Square}}},
+            {14, {14, {}, {ink::gold, ink::blue, ink::violet, ink::orange}, {Glyph::Moon, Glyph::Drop, Glyph::Star, Glyph::Sun}}},
+        };
+        for (const OrderedClickRow& r : level3Data().puzzles.orderedClicks) m[r.zoom].order = r.order;
+        return m;
+    }();
     static const ClickLock none;
     auto it = locks.find(zoom);
     return it == locks.end() ? none : it->second;

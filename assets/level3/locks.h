@@ -23,7 +23,7 @@ struct DialLock {
     int zoom = 0;
     DialKind kind = DialKind::Digits;
     int positions = 0;         // frames of each dial
-    std::vector<int> targets;  // the answer, from dial 1
+    std::vector<int> targets;  // the answer, from dial 1: the level's puzzle row
     uint32_t rim = 0;          // the lock's own colour, on every dial and on its clue
     std::vector<Glyph> glyphs;  // glyph drums: position f shows glyphs[f - 1]
 };
@@ -43,7 +43,7 @@ void drawDialClue(Pen& p, int zoom, Point c, double h, int perRow = 12);
 // Ordered-click locks.
 struct ClickLock {
     int zoom = 0;
-    std::vector<int> order;
+    std::vector<int> order;  // the level's puzzle row
     std::vector<uint32_t> colours;  // per button
     std::vector<Glyph> glyphs;      // per button
 };
