@@ -75,7 +75,8 @@ void clueCard(Pen& p, Rect r) {
 void registerProp(Pen& p, int look) {
     p.rimmed({{440, 330}, {540, 330}, {530, 280}, {450, 280}}, vertical(280, 330, copper, copperDark));
     p.rect({456, 262, 68, 22}, solid(0x1A120C), solid(c::outline), 2);
-    for (int i = 0; i < 3; ++i) p.text(look == 3 ? "-" : "0", 460 + i * 20.0, 20, 273, 14, 0xF4D98A);
+    // Its three red number dials, as the close-up shows them: all at their first position.
+    for (int i = 0; i < 3; ++i) drawDialFace(p, 1, look == 3 ? dialLock(1).targets[size_t(i)] : 1, {469 + i * 21.0, 273}, 20);
     for (int i = 0; i < 4; ++i) p.circle({458 + i * 21.0, 300}, 5, solid(porcelain), solid(c::outline), 1.2);
     if (look == 3) p.rect({446, 330, 88, 12}, solid(0x3A2214), solid(c::outline), 1.5);
 }
@@ -128,18 +129,25 @@ void sconceProp(Pen& p, int look) {
     }
 }
 void sconceView(Pen& p, int label, double t) {
-    // The sconce under a dark plate; the flame lights the plate.
-    p.rimmed({{300, 380}, {380, 380}, {370, 400}, {310, 400}}, solid(copper));
-    p.rect({334, 240, 12, 140}, solid(copperDark), solid(c::outline), 2);
+    // The sconce under a dark plate: its arm from the wall, the dish the candle stands in; the
+    // flame lights the plate, and the blue numbers come out on it.
+    p.rect({334, 262, 12, 70}, solid(copperDark), solid(c::outline), 2);
+    p.rrect({318, 326, 44, 16}, 6, solid(copper), solid(c::outline), 2);
     p.rimmed({{280, 240}, {400, 240}, {390, 262}, {290, 262}}, vertical(240, 262, copper, copperDark));
     const double lit = label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1;
-    p.rect({150, 90, 380, 130}, vertical(90, 220, mix(0x14241E, 0x5A5030, lit), 0x0E1A16), solid(c::outline), 3);
+    p.rect({150, 90, 380, 110}, vertical(90, 200, mix(0x14241E, 0x5A5030, lit), 0x0E1A16), solid(c::outline), 3);
     if (label >= 2) {
-        p.rect({322, 180 - 20 * lit, 36, 60 + 20 * lit}, vertical(170, 240, porcelain, 0xD8D0C0), solid(c::outline), 2);
-        p.poly({{340, 140}, {350, 160}, {340, 168}, {330, 160}}, solid(0xFFC040, lit));
-        p.glow({340, 150}, 160, 0xFFD070, 0.3 * lit);
+        // The candle sinks into the dish; then its flame burns above it.
+        const double in = label == 2 ? std::min(1.0, t * 2) : 1;
+        p.rect({324, 206 + 10 * (1 - in), 32, 34}, vertical(206, 240, porcelain, 0xD8D0C0), solid(c::outline), 2);
+        p.line({{340, 206}, {340, 200}}, c::outline, 2);
+        if (lit > 0.3) {
+            p.glow({340, 190}, 140, 0xFFD070, 0.3 * lit);
+            p.poly({{340, 176}, {348, 192}, {340, 202}, {332, 192}}, solid(0xFFC040, lit));
+            p.poly({{340, 184}, {344, 194}, {340, 200}, {336, 194}}, solid(0xFFF4C8, lit));
+        }
     }
-    if (lit > 0.6) drawDialClue(p, 30, {340, 155}, 90);
+    if (lit > 0.6) drawDialClue(p, 30, {340, 135}, 76);
 }
 
 // --- 5: the lever cabinet (eight red levers) holds the token
@@ -615,6 +623,8 @@ void toolBoxProp(Pen& p, int look) {
     p.rimmed({{362, 340}, {470, 340}, {470, 402}, {362, 402}}, vertical(340, 402, 0x2F5FC8, 0x16306A));
     p.line({{390, 340}, {396, 326}, {436, 326}, {442, 340}}, c::steel, 4);
     if (look == 3) p.rect({366, 344, 100, 14}, solid(0x0A1020));
+    // Its three blue number dials on the front.
+    for (int i = 0; i < 3; ++i) drawDialFace(p, 30, look == 3 ? dialLock(30).targets[size_t(i)] : 1, {396 + i * 20.0, 380}, 20);
 }
 
 // --- 31: the rusty press; oiled, its eight red levers fall into their places
@@ -713,7 +723,7 @@ std::vector<ZoomArt> zoomRows() {
         rows.push_back(a);
     }
     rows.push_back(dial(3, 2, Body::Chest, 0x3A7A74, chestProp, {146, 350}));
-    rows.push_back(use(4, 0, shifted(sconceProp, 6, 0), sconceView, {}, {280, 250, 120, 140}));
+    rows.push_back(use(4, 0, shifted(sconceProp, 6, 0), sconceView, {}, {270, 186, 140, 100}));
     rows.push_back(dial(5, 3, Body::Cabinet, 0x7A3A2A, leverCabinetProp, {500, 388}));
     rows.push_back(use(6, 0, shifted(musicBoxProp, -6, 0), musicBoxView, {}, {440, 230, 140, 110}));
     rows.push_back(dial(7, 4, Body::Cabinet, 0x6A2A4A, shifted(drawerUnitProp, -10, 0), {560, 219}));
