@@ -13,7 +13,7 @@ bool defined(const Library& lib, const std::string& name) { return lib.symbol(na
 
 // The pot stand's grid: piece i stands in cell kPotCell[i] (reading order, four to a row).
 const int kPotCell[] = {0, 5, 0, 10, 3, 7, 1, 11, 4, 2, 9, 6, 8};
-Point potCentre(int cell) { return {190.0 + (cell % 4) * 100, 190.0 + (cell / 4) * 92}; }
+Point potCentre(int cell) { return {190.0 + (cell % 4) * 100, 160.0 + (cell / 4) * 80}; }
 
 // Pips of a die face: n seeds spread over a disc of radius r.
 std::vector<Point> pips(int n, double r) {

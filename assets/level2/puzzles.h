@@ -57,7 +57,8 @@ void drawButterflyPart(Pen& p, int part, Rect r);
 // The whole butterfly, three parts side by side in r.
 void drawButterfly(Pen& p, Rect r);
 inline constexpr double kChestTile = 120;
-inline constexpr double kRoseTile = 84;
+inline constexpr double kRoseTile = 80;
+inline constexpr double kRoseStep = 84;  // a tile and the gap to the next
 // Tile symbols: frame f shows part f, top-left at 0,0; defined on first use.
 std::string butterflyTileSymbol(Library& lib);
 std::string roseTileSymbol(Library& lib);

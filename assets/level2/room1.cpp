@@ -200,7 +200,7 @@ void strongboxSpot(Pen& p, int state) {
 void innerStrongbox(Library& lib) {
     SubViewScene s;
     s.zoom = 5, s.offer = 21, s.offerAt = {330, 290}, s.offerScale = 2;
-    s.click = {150, 160, 380, 250};
+    s.click = {150, 150, 380, 200};
     s.closed = "A strongbox with three number drums";
     s.puzzle = "Turn the drums";
     s.open = "Inside lies a crowbar";

@@ -20,11 +20,14 @@ using namespace art;
 using namespace art::glasshouse;
 namespace c = art::glasshouse::col;
 
-// A two-frame marker clip hit1: "a1" empty, "a2" drawn by `placed`.
-std::string defineMarker(Library& lib, const std::string& name, const std::function<void(Pen&)>& placed) {
+// A two-frame marker clip hit1: "a1" drawn by `empty`, "a2" by `placed` (the item is in).
+std::string defineMarker(Library& lib, const std::string& name, const std::function<void(Pen&)>& empty,
+                         const std::function<void(Pen&)>& placed) {
     SymbolBuilder b(lib, name, 2);
     b.stopped();
     b.label(1, "a1").label(2, "a2");
+    Pen e{b, 1, 1};
+    empty(e);
     Pen p{b, 2, 2};
     placed(p);
     return name;
@@ -71,7 +74,9 @@ void defineFountainSpot(Library& lib) {
         Pen p{b, s, s};
         fountain(p, {340, 392}, 0.9, s == 3 ? 1 : 0, s >= 2);
     }
-    b.place("hit1", defineMarker(lib, "L2.Spot6.marker", [](Pen& p) { p.circle({300, 352}, 6, solid(c::brass), solid(c::outline), 1); }), 1, 1);
+    b.place("hit1", defineMarker(lib, "L2.Spot6.marker", [](Pen& p) { p.circle({300, 352}, 6, solid(0x6A6452), solid(c::outline), 1); },
+                                 [](Pen& p) { p.circle({300, 352}, 6, solid(pal::amber), solid(c::outline), 1); }),
+            1, 1);
     zoom::placePickup(b, kNames, 7, {420, 356}, 0.5, 3, 3);
 }
 
@@ -123,8 +128,12 @@ void innerFountain(Library& lib) {
     });
     // "a1": the basin, its floor to look at; the marker shows the marble once it is in.
     caption(b, "A dry fountain with a maze on its floor", a1, a1);
-    placeClick(lib, b, kNames.inner(6), {160, 260, 360, 110}, {{a1, a1}}, fr.total);
-    b.place("hit1", defineMarker(lib, "L2.Inner6.marker", [](Pen& p) { p.circle({250, 345}, 12, vertical(333, 357, c::brassLight, c::brass), solid(c::outline), 1.5); }), a1, a1);
+    // The marker: the marble's hole in the basin's rim, empty or holding the marble.
+    b.place("hit1",
+            defineMarker(lib, "L2.Inner6.marker", [](Pen& p) { p.circle({250, 345}, 12, solid(0x4A463A), solid(c::outline), 1.5); },
+                         [](Pen& p) { p.circle({250, 345}, 12, vertical(333, 357, pal::amberLight, pal::amber), solid(c::outline), 1.5); }),
+            a1, a1);
+    placeClick(lib, b, kNames.inner(6), {160, 240, 360, 110}, {{a1, a1}}, fr.total);
     // "a2", "a3": the marble goes in at the start of the maze.
     caption(b, "A marble could roll along these channels", a2, a2);
     placeHitArea(lib, b, kNames.inner(6), {start.x - 46, start.y - 46, 92, 92}, a2, a2);
@@ -199,11 +208,12 @@ void defineGrateSpot(Library& lib) {
     b.label(1, "a1").label(2, "a2");
     Pen shut{b, 1, 1};
     shut.circle(ctr, 36, solid(0x3A2A20), solid(c::outline), 2);
-    grate(shut, ctr, 32);
-    b.place("hit1", defineMarker(lib, "L2.Spot8.marker", [ctr](Pen& p) {
-        p.circle(ctr, 36, solid(0x3A2A20), solid(c::outline), 2);
-        drawRose(p, {ctr.x - 30, ctr.y - 30}, 20);
-    }), 1, 1);
+    b.place("hit1", defineMarker(lib, "L2.Spot8.marker", [ctr](Pen& p) { grate(p, ctr, 32); },
+                                 [ctr](Pen& p) {
+                                     p.circle(ctr, 36, solid(0x3A2A20), solid(c::outline), 2);
+                                     drawRose(p, {ctr.x - 30, ctr.y - 30}, 20);
+                                 }),
+            1, 1);
     Pen open{b, 2, 2};
     open.circle(ctr, 36, solid(0x3A2A20), solid(c::outline), 2);
     drawRose(open, {ctr.x - 30, ctr.y - 30}, 20);
@@ -218,8 +228,8 @@ void innerRose(Library& lib) {
     SymbolBuilder b(lib, kNames.inner(8), fr.total);
     fr.label(b);
     closeupBackdrop(b);
-    const Point o{340 - 1.5 * kRoseTile, 110};  // the rose's top-left
-    const Point mid{340, o.y + 1.5 * kRoseTile};
+    const Point o{340 - 1.5 * kRoseStep, 106};  // the rose's top-left
+    const Point mid{340, o.y + 1.5 * kRoseStep};
     auto bricks = [](Pen& p) {
         p.rect({20, 20, 640, 440}, vertical(20, 460, 0xB0583A, 0x7A3A24));
         for (int row = 0; row < 18; ++row) {
@@ -231,23 +241,26 @@ void innerRose(Library& lib) {
     eachStretch(b, fr, [&](Pen& p, int label, double t) {
         bricks(p);
         p.circle(mid, 160, solid(0x2A1A12), solid(c::outline), 3);
-        if (label == 1 || label == 2) grate(p, mid, 150);
+        if (label == 2) grate(p, mid, 150);  // on "a1" the marker hit1 shows it
         if (label == 3) grate(p, {mid.x + 420 * ease::quadOut(t), mid.y + 60 * t}, 150);
-        if (label >= 4) drawRoseCentre(p, o, kRoseTile);
-        if (label >= 5) drawRose(p, o, kRoseTile);
+        if (label >= 4) drawRoseCentre(p, o, kRoseStep);
+        if (label >= 5) drawRose(p, o, kRoseStep);
         boss(p, mid, 30, label == 5 ? t : label == 6 ? 1 : 0);
         if (label == 5) p.circle(mid, 150, none(), solid(c::brassLight, 1 - t), 6);
     });
     caption(b, "A round iron grate in the brickwork", a1, a1);
-    placeClick(lib, b, kNames.inner(8), {180, 130, 320, 300}, {{a1, a1}}, fr.total);
-    b.place("hit1", defineMarker(lib, "L2.Inner8.marker", [mid](Pen& p) { drawRose(p, {mid.x - 70, mid.y - 70}, 140.0 / 3); }), a1, a1);
+    b.place("hit1",
+            defineMarker(lib, "L2.Inner8.marker", [mid](Pen& p) { grate(p, mid, 150); },
+                         [mid](Pen& p) { drawRose(p, {mid.x - 138, mid.y - 138}, 92); }),
+            a1, a1);
+    placeClick(lib, b, kNames.inner(8), {190, 100, 300, 250}, {{a1, a1}}, fr.total);
     caption(b, "Its screws have rusted in; it needs prising off", a2, a2);
     placeHitArea(lib, b, kNames.inner(8), {mid.x - 90, mid.y - 90, 180, 180}, a2, a2);
     flyIn(b, 21, {mid.x + 110, mid.y}, 2, a3, a3e);
     caption(b, "Behind it, a compass rose in pieces", a4, a4);
     for (int i = 1; i <= 8; ++i) {
         Point cell = roseCell(i);
-        b.place("m" + std::to_string(i), roseTileSymbol(lib), a4, a4).at(o.x + cell.x * kRoseTile, o.y + cell.y * kRoseTile);
+        b.place("m" + std::to_string(i), roseTileSymbol(lib), a4, a4).at(o.x + cell.x * kRoseStep, o.y + cell.y * kRoseStep);
     }
     caption(b, "The rose is whole; the boss turns open", a5, a5e);
     caption(b, "A key inside the boss", a6, a6, true);
@@ -273,7 +286,7 @@ void ventSpot(Pen& p, int state) { ventOpener(p, {112, 86, 96, 60}, state == 2 ?
 
 void innerVent(Library& lib) {
     UseScene s;
-    s.zoom = 9, s.used = 14, s.useAt = {340, 336}, s.offer = 16, s.offerAt = {520, 380}, s.offerScale = 1.5;
+    s.zoom = 9, s.used = 14, s.useAt = {340, 336}, s.offer = 16, s.offerAt = {540, 350}, s.offerScale = 1.4;
     s.hit = {280, 280, 120, 110};
     s.before = "The vent's opener lacks its gear wheel";
     s.after = "The vent opens; a letter falls from the frame";
@@ -299,7 +312,7 @@ void vines(Pen& p, Rect r, double cut) {
     }
 }
 
-void vinesSpot(Pen& p, int state) { vines(p, {470, 100, 110, 150}, state == 2 ? 1 : 0); }
+void vinesSpot(Pen& p, int state) { vines(p, {284, 70, 110, 150}, state == 2 ? 1 : 0); }
 
 void innerVines(Library& lib) {
     UseScene s;
@@ -330,12 +343,12 @@ void chest(Pen& p, Rect r, double open, bool panels) {
     for (double x : {r.x + r.w * 0.2, r.x + r.w * 0.8}) p.rect({x - 6, r.bottom() - 4, 12, 8}, solid(c::brassDark));
 }
 
-void chestSpot(Pen& p, int state) { chest(p, {470, 260, 120, 80}, state == 2 ? 1 : 0, state == 1); }
+void chestSpot(Pen& p, int state) { chest(p, {470, 196, 120, 80}, state == 2 ? 1 : 0, state == 1); }
 
 void innerChest(Library& lib) {
     SubViewScene s;
     s.zoom = 11, s.offer = 20, s.offerAt = {340, 230}, s.offerScale = 1.8;
-    s.click = {150, 200, 380, 220};
+    s.click = {150, 150, 380, 200};
     s.closed = "A chest painted with three panels";
     s.puzzle = "Swap neighbouring panels to make the picture";
     s.open = "The lid lifts: a glass prism";
@@ -345,7 +358,7 @@ void innerChest(Library& lib) {
     };
     s.pieces = [&lib](SymbolBuilder& b, int first, int last) {
         for (int k = 1; k <= 3; ++k)
-            b.place("m" + std::to_string(k), butterflyTileSymbol(lib), first, last).at(340 - 1.5 * kChestTile - 6 + (k - 1) * (kChestTile + 6), 250);
+            b.place("m" + std::to_string(k), butterflyTileSymbol(lib), first, last).at(340 - 1.5 * kChestTile - 6 + (k - 1) * (kChestTile + 6), 214);
     };
     defineSubViewScene(lib, s);
 }
@@ -356,9 +369,9 @@ void addLevel2Room2(Library& lib) {
     defineFountainSpot(lib);
     zoom::defineSpot(lib, kNames, 7, 2, bedSpot, {2, {170, 324}, 0.45, {2}});
     defineGrateSpot(lib);
-    zoom::defineSpot(lib, kNames, 9, 2, ventSpot);
-    zoom::defineSpot(lib, kNames, 10, 2, vinesSpot, {4, {525, 200}, 0.5, {2}});
-    zoom::defineSpot(lib, kNames, 11, 2, chestSpot, {20, {530, 270}, 0.4, {2}});
+    zoom::defineSpot(lib, kNames, 9, 2, ventSpot, {16, {160, 132}, 0.4, {2}});  // the letter on the sill
+    zoom::defineSpot(lib, kNames, 10, 2, vinesSpot, {4, {339, 166}, 0.5, {2}});
+    zoom::defineSpot(lib, kNames, 11, 2, chestSpot, {20, {530, 214}, 0.4, {2}});
     innerFountain(lib);
     innerBed(lib);
     innerRose(lib);
@@ -368,6 +381,9 @@ void addLevel2Room2(Library& lib) {
     for (int z = 6; z <= 11; ++z) zoom::defineZoom(lib, kNames, z, true);
     zoom::defineRoom(lib, kNames, 2, 6, 11, [](Pen& p) {
         roomShell(p);
+        // the little table the painted chest stands on
+        p.rect({462, 280, 136, 10}, vertical(280, 290, c::woodLight, c::wood), solid(c::outline), 2);
+        for (double x : {470.0, 580.0}) p.rect({x, 290, 10, 106}, solid(c::woodDark), solid(c::outline), 1.5);
         pottedPlant(p, {640, 396}, 50, 100, c::pink);
         pottedPlant(p, {250, 396}, 34, 60);
     });

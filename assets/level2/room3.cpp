@@ -33,7 +33,10 @@ void gully(Pen& p, Rect r, double fished, bool knife) {
                std::max(2.0, r.w * 0.02));
 }
 
-void gullySpot(Pen& p, int state) { gully(p, {84, 366, 100, 30}, state == 2 ? 1 : 0, state == 1); }
+void gullySpot(Pen& p, int state) {
+    p.rect({80, 290, 136, 106}, solid(pal::white, 0.01));  // the pipe's foot and the gully take a tap
+    gully(p, {84, 366, 100, 30}, state == 2 ? 1 : 0, state == 1);
+}
 
 void innerGully(Library& lib) {
     UseScene s;
@@ -74,15 +77,15 @@ void potStandSpot(Pen& p, int state) { potStand(p, {250, 130, 170, 180}, state =
 
 void innerPotStand(Library& lib) {
     SubViewScene s;
-    s.zoom = 13, s.offer = 10, s.offerAt = {440, 398}, s.offerScale = 1.3;
-    s.click = {150, 110, 380, 320};
+    s.zoom = 13, s.offer = 10, s.offerAt = {470, 360}, s.offerScale = 1.2;
+    s.click = {150, 110, 380, 240};
     s.closed = "A stand of twelve little pots";
     s.puzzle = "Tap the pots in the right order";
     s.open = "A drawer slides out: an oil can";
     s.draw = [](Pen& p, int stage, double t) {
         if (stage == 2) {
-            p.rrect({120, 124, 440, 300}, 16, solid(c::iron, 0.6), solid(c::ironShade), 3);
-            for (int k = 0; k < 3; ++k) p.rect({130, 214.0 + k * 92, 420, 8}, solid(c::ironShade), solid(c::outline), 1.5);
+            p.rrect({120, 116, 440, 248}, 16, solid(c::iron, 0.6), solid(c::ironShade), 3);
+            for (int k = 0; k < 3; ++k) p.rect({130, 190.0 + k * 80, 420, 8}, solid(c::ironShade), solid(c::outline), 1.5);
             return;
         }
         potStand(p, {150, 110, 380, 330}, stage == 3 ? t : stage == 4 ? 1 : 0, true);
@@ -120,7 +123,7 @@ void lampCorner(Pen& p, Rect r, double lit, bool spade) {
     p.rect({top.x - 20 * s, top.y + 56 * s, 40 * s, 10 * s}, solid(c::brass), solid(c::outline), 1.5);
 }
 
-void lampSpot(Pen& p, int state) { lampCorner(p, {450, 70, 130, 150}, state == 2 ? 1 : 0, false); }
+void lampSpot(Pen& p, int state) { lampCorner(p, {450, 80, 130, 150}, state == 2 ? 1 : 0, false); }
 
 void innerLamp(Library& lib) {
     UseScene s;
@@ -150,8 +153,8 @@ void seedDrawerSpot(Pen& p, int state) { seedDrawer(p, {466, 268, 120, 126}, sta
 
 void innerSeedDrawer(Library& lib) {
     SubViewScene s;
-    s.zoom = 15, s.offer = 8, s.offerAt = {440, 388}, s.offerScale = 1.5;
-    s.click = {180, 110, 320, 330};
+    s.zoom = 15, s.offer = 8, s.offerAt = {470, 356}, s.offerScale = 1.3;
+    s.click = {180, 110, 320, 240};
     s.closed = "A seed cabinet; three flower drums on top";
     s.puzzle = "Turn the flower drums";
     s.open = "The bottom drawer opens: a screwdriver";
@@ -209,6 +212,7 @@ std::string defineGrowth(Library& lib, int item, int reward, Point base, bool tu
     SymbolBuilder b(lib, name, fr.total);
     fr.label(b);
     eachStretch(b, fr, [&](Pen& p, int label, double t) {
+        p.ellipse(oval({base.x, base.y - 2}, 26, 8), solid(c::soilDark));  // the hole dug for it
         if (label == 1) return;
         growing(p, base, 180, label == 2 ? ease::quadOut(t) : 1, tulip);
     });
@@ -232,9 +236,9 @@ void innerFlowerBox(Library& lib) {
 }  // namespace
 
 void addLevel2Room3(Library& lib) {
-    zoom::defineSpot(lib, kNames, 12, 2, gullySpot);
+    zoom::defineSpot(lib, kNames, 12, 2, gullySpot, {15, {200, 384}, 0.4, {2}});  // the penknife beside the gully
     zoom::defineSpot(lib, kNames, 13, 2, potStandSpot, {10, {335, 295}, 0.4, {2}});
-    zoom::defineSpot(lib, kNames, 14, 2, lampSpot, {18, {545, 150}, 0.6, {2}});
+    zoom::defineSpot(lib, kNames, 14, 2, lampSpot, {18, {545, 160}, 0.6, {2}});
     zoom::defineSpot(lib, kNames, 15, 2, seedDrawerSpot, {8, {526, 370}, 0.45, {2}});
     innerGully(lib);
     innerPotStand(lib);

@@ -73,7 +73,10 @@ void coldFrame(Pen& p, Rect r, double open) {
     p.circle({r.x + 4, r.y + r.h * 0.43}, std::max(4.0, r.h * 0.05), solid(mix(c::rust, c::steel, open)), solid(c::outline), 1.5);
 }
 
-void coldFrameSpot(Pen& p, int state) { coldFrame(p, {70, 300, 130, 96}, state == 2 ? 1 : 0); }
+void coldFrameSpot(Pen& p, int state) {
+    p.rect({70, 276, 130, 120}, solid(pal::white, 0.01));  // the frame's whole box takes a tap, lid open or shut
+    coldFrame(p, {70, 300, 130, 96}, state == 2 ? 1 : 0);
+}
 
 void innerColdFrame(Library& lib) {
     UseScene s;
@@ -107,7 +110,7 @@ void musicBoxSpot(Pen& p, int state) {
 void innerMusicBox(Library& lib) {
     SubViewScene s;
     s.zoom = 19, s.offer = 5, s.offerAt = {340, 250}, s.offerScale = 1.6;
-    s.click = {160, 170, 360, 230};
+    s.click = {160, 150, 360, 200};
     s.closed = "A music box with two keys";
     s.puzzle = "Which tune does it play?";
     s.open = "The lid opens: a glass marble";
@@ -195,7 +198,10 @@ void grille(Pen& p, Rect r, double open) {
         if (open < 0.3) screwHead(p, q, std::max(3.0, g.h * 0.06), 30 + 300 * open);
 }
 
-void grilleSpot(Pen& p, int state) { grille(p, {112, 96, 84, 52}, state == 2 ? 1 : 0); }
+void grilleSpot(Pen& p, int state) {
+    p.rect({112, 96, 84, 112}, solid(pal::white, 0.01));  // the grille and where it slides to take a tap
+    grille(p, {112, 96, 84, 52}, state == 2 ? 1 : 0);
+}
 
 void innerGrille(Library& lib) {
     UseScene s;

@@ -75,7 +75,7 @@ std::vector<ZoomRow> zoomRows() {
         use(14, 25, 18),
         subView(15, 12, 8),
         // The flower box: no spot picture; two sub-clips behind one hit area, each taking an item
-        // and growing a reward.
+        // and growing a reward (obj12_0, obj14_0 on the sub-clips' own "a3").
         {.zoom = 16,
          .kind = K::Own,
          .look = noLook(),
@@ -84,9 +84,7 @@ std::vector<ZoomRow> zoomRows() {
                    {In::ZoomClip, "obj14_0", "a1"},
                    {In::Inner, "hitMc", "a1"},
                    {In::Inner, "s_11", "a1", 3},
-                   {In::Inner, "s_13", "a1", 3},
-                   {In::Inner, "s_11/obj12_0", "a1"},
-                   {In::Inner, "s_13/obj14_0", "a1"}}},
+                   {In::Inner, "s_13", "a1", 3}}},
         use(17, 29),
         oiled(18, 17, 11),
         subView(19, 6, 5),

@@ -148,39 +148,7 @@ struct KnownFault {
     const char* test;
     const char* fault;
 };
-const std::vector<KnownFault> kKnownFaults = {
-    {2, 14, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a1/a2 reaches under the top bar"},
-    {2, 18, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a1/a2: a tap on its middle misses it"},
-    {2, 22, "EveryClosedLookLiesClearOfTheHudAndTakesATap", "the look a1/a2: a tap on its middle misses it"},
-    {2, 9, "AnItemLyingInTheLookShowsOnItsStateOnly", "obj16_0 does not lie in the look a2"},
-    {2, 12, "AnItemLyingInTheLookShowsOnItsStateOnly", "obj15_0 does not lie in the look a2"},
-    {2, 9, "ThePickUpStandsOnItsSceneAndTakesATap", "obj16_0 reaches into the banner"},
-    {2, 13, "ThePickUpStandsOnItsSceneAndTakesATap", "obj10_0 reaches into the banner"},
-    {2, 15, "ThePickUpStandsOnItsSceneAndTakesATap", "obj8_0 reaches into the banner"},
-    {2, 5, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
-    {2, 6, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
-    {2, 8, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc reaches into the banner"},
-    {2, 8, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
-    {2, 11, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc reaches into the banner"},
-    {2, 11, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
-    {2, 13, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc reaches into the banner"},
-    {2, 13, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
-    {2, 15, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc reaches into the banner"},
-    {2, 15, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
-    {2, 19, "TheSwitchTakesATapOnItsViewAndStaysTheSameClip", "clickmc lies under the Down button"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m2 overlaps another piece"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m3 overlaps another piece"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m4 overlaps another piece"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m5 overlaps another piece"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m6 lies under the Down button"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m6 overlaps another piece"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m7 overlaps another piece"},
-    {2, 8, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m8 overlaps another piece"},
-    {2, 11, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "m2 lies under the Down button"},
-    {2, 13, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "c3 lies under the Down button"},
-    {2, 13, "PiecesStandOnTheArmedViewAndEachTakesItsOwnTap", "c10 lies under the Down button"},
-    {2, 11, "SpotsOfARoomStandApartAndEachShowsOnTheWall", "m11 overlaps m8"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 // Collects the faults a test finds against the layout rules and, at its end, fails on every one
 // that is not known, and on every known one of this test that was not found.
