@@ -1,9 +1,9 @@
-// One step of the arrow-steered maze on the game's maze art: the piece (glowing, as while it is
-// steered) moves, is tested against the walls and then against the goal. Reports the time per
-// step and the heap allocations per step in the steady state: in the middle of a corridor, up
-// against a wall (every step drawn pixel by pixel and undone; also with the piece's glow changing
-// every step), and wandering the maze the way a player steers it, one arrow held until the piece
-// meets a wall, then the next.
+// One step of the arrow-steered maze on the game's maze art, level 2's fountain (zoom view 6 at
+// its maze's label): the piece (glowing, as while it is steered) moves, is tested against the
+// walls and then against the goal. Reports the time per step and the heap allocations per step
+// in the steady state: in the middle of a corridor, up against a wall (every step drawn pixel by
+// pixel and undone; also with the piece's glow changing every step), and wandering the maze the
+// way a player steers it, one arrow held until the piece meets a wall, then the next.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -13,31 +13,13 @@
 #include <cstdlib>
 #include <new>
 
-#include "assets/puzzle_art.h"
+#include "assets/library.h"
 #include "puzzles/maze.h"
 
 
 namespace {
 
 using namespace vm;
-
-art::MazeArt mazeArt() {
-    art::MazeArt m;
-    m.prefix = "BMaze";
-    m.origin = {60, 60};
-    m.plan = art::defaultMazePlan();
-    m.arrowsAt = {600, 240};
-    return m;
-}
-
-Library makeLibrary() {
-    Library lib;
-    SymbolBuilder inner(lib, "MazeInner", 5);
-    for (int f = 1; f <= 5; ++f) inner.label(f, "a" + std::to_string(f));
-    art::addMaze(lib, inner, mazeArt());
-    SymbolBuilder(lib, "Root").place("m7_1", "MazeInner");
-    return lib;
-}
 
 struct Host : PuzzleHost {
     Runtime& rt;
@@ -55,41 +37,41 @@ struct Host : PuzzleHost {
 
 // A maze armed and its piece selected, as a player leaves it before holding an arrow.
 struct Bench {
-    Library lib = makeLibrary();
+    const Library& lib = vellmoraLibrary();
     Runtime rt{lib, Services{}};
     Host host{rt};
     Maze maze{host, [] {
                   MazeRow r;
-                  r.zoom = 7;
+                  r.zoom = 6;
                   r.resultFlag = 1;
                   return r;
               }()};
     Bench() {
-        Clip inner = rt.stage().setRoot(*lib.symbol("Root")).child("m7_1");
+        Clip inner = rt.stage().setRoot(*lib.symbol("L2.Inner6"));
         rt.stage().dispatch().run([&] { maze.arm(inner); });
         rt.advance(100);
         rt.stage().dispatch().run([&] { maze.downfun(maze.piece()); });
     }
 };
 
-// Steps right and back left along the first corridor: every step is taken.
+// Steps down and back up along the first corridor: every step is taken.
 void BM_MazeStepInCorridor(benchmark::State& state) {
     Bench b;
-    Clip right = b.maze.arrow(1), left = b.maze.arrow(3);
-    right.setVar("rr", 1);
-    left.setVar("rr", 3);
-    bool toRight = true;
+    Clip down = b.maze.arrow(2), up = b.maze.arrow(4);
+    down.setVar("rr", 2);
+    up.setVar("rr", 4);
+    bool toDown = true;
     auto step = [&] {
-        b.maze.Z_rclip = toRight ? right : left;
+        b.maze.Z_rclip = toDown ? down : up;
         b.maze.moves();
-        toRight = !toRight;
+        toDown = !toDown;
     };
     for (int i = 0; i < 100; ++i) step();  // the tester's buffers reach their steady size
     long before = gAllocations.load();
     for (auto _ : state) step();
     state.counters["allocs/step"] =
         benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
-    if (b.maze.piece().x() < 0) state.SkipWithError("the piece left the maze");
+    if (b.maze.piece().y() < 0) state.SkipWithError("the piece left the maze");
 }
 BENCHMARK(BM_MazeStepInCorridor);
 

@@ -45,6 +45,7 @@ void BM_Route(benchmark::State& state, const std::string& file) {
     state.counters["failed"] = double(failed);
 }
 BENCHMARK_CAPTURE(BM_Route, Level1, std::string("level1_route.scn"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Route, Level2, std::string("level2_route.scn"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Route, Level3, std::string("level3_route.scn"))->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
