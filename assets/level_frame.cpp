@@ -22,7 +22,7 @@ void defineNavButton(Library& lib, const std::string& name, double dx, double dy
 }
 
 void defineTile(Library& lib, const std::string& name, const std::string& picture, const std::string& label,
-                const std::string& changedPicture) {
+                const std::string& changedPicture, bool examinable) {
     if (!changedPicture.empty()) {
         SymbolBuilder h(lib, name + ".hit1", 2);
         h.stopped();
@@ -36,12 +36,26 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
         b.place("pic", picture).at(0, -6);
     else
         b.place("hit1", name + ".hit1").at(0, -6);
-    b.text("name", {-36, 20, 72, 14}, textStyle(10, pal::cream, true), label);
+    b.text("name", {-36, 19, 72, 16}, textStyle(12, pal::cream, true), label);
+    if (examinable) {
+        // A small magnifier in the top-left corner: press the tile to look at the item.
+        b.shape(Shape::ellipse({-38, -38, 24, 24}, Paint::solid(pal::amber), Paint::solid(pal::ink), 2));
+        b.shape(Shape::ellipse({-32, -32, 10, 10}, Paint::solid(pal::cream), Paint::solid(pal::ink), 2));
+        b.shape(Shape::line({{-23, -23}, {-19, -19}}, Paint::solid(pal::ink), 3));
+    }
     // The count of a multi-piece item; empty for single items.
     b.text("stxt", {10, -34, 24, 16}, textStyle(13, pal::amberLight, true, TextAlign::Right), "");
 }
 
 }  // namespace
+
+std::vector<int> examinedItems(const nlohmann::json& windowItems) {
+    std::vector<int> items;
+    if (!windowItems.is_array()) return items;
+    for (size_t i = 1; i < windowItems.size(); ++i)
+        if (windowItems[i].is_number()) items.push_back(windowItems[i].get<int>());
+    return items;
+}
 
 void defineLevelClip(Library& lib, const LevelLayout& layout) {
     const std::string p = layout.symbol + ".";
@@ -90,7 +104,9 @@ void defineLevelClip(Library& lib, const LevelLayout& layout) {
         for (size_t i = 0; i < layout.changedItems.size(); ++i)
             if (layout.changedItems[i] == n && i < layout.changedPictures.size()) changed = layout.changedPictures[i];
         std::string name = n < int(layout.itemNames.size()) ? layout.itemNames[size_t(n)] : "";
-        defineTile(lib, p + "Tile" + std::to_string(n), layout.items[size_t(n)], name, changed);
+        bool examinable = false;
+        for (int e : layout.examinedItems) examinable = examinable || e == n;
+        defineTile(lib, p + "Tile" + std::to_string(n), layout.items[size_t(n)], name, changed, examinable);
     }
     {
         SymbolBuilder b(lib, p + "Slot");

@@ -16,6 +16,7 @@
 // lies far right of the panel, out of sight. The panel's mask keeps the other pages' tiles
 // hidden, and everything a player taps stays above y 420, where the banner advert lies.
 #include <string>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/display/symbol.h"
@@ -31,7 +32,13 @@ struct LevelLayout {
     std::vector<int> changedItems;       // items whose tile and drag image hold hit1 (2 frames)
     std::vector<std::string> changedPictures;  // for those, the picture of the changed look
     std::vector<std::string> windowPages;      // index from 1: the symbol of in_<f>
+    // Items whose tile, pressed without dragging, opens them in the inspection window: their
+    // tiles carry a small magnifier so the player knows to look.
+    std::vector<int> examinedItems;
 };
+
+// The items of a level's inspection-window pages (its GME_IN_WIN_ARR), in page order.
+std::vector<int> examinedItems(const nlohmann::json& windowItems);
 
 inline constexpr int kPanelSlots = 45;
 inline constexpr double kSlotStep = 399.0 / 5;

@@ -492,11 +492,12 @@ void root(Library& lib) {
         "Tap a spot in the room to take a closer look.",
         "Tap an item to pick it up.",
         "Drag an item from the panel on the right onto where it belongs.",
+        "Press an item's tile without dragging to look at it closely.",
         "Work out the codes and open the locks.",
         "Find the way out of the house!",
     };
-    for (int i = 0; i < 5; ++i) {
-        double cy = 130 + 53 * i;
+    for (int i = 0; i < 6; ++i) {
+        double cy = 124 + 46 * i;
         b.shape(Shape::ellipse({80, cy - 17, 34, 34}, vertical(cy - 17, cy + 17, pal::amberLight, pal::amber),
                                Paint::solid(pal::amberDark), 2),
                 3, 3);

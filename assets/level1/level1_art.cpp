@@ -5,6 +5,7 @@
 #include "assets/level1/items.h"
 #include "assets/level1/rooms.h"
 #include "assets/level_frame.h"
+#include "packages/Level1.h"
 
 namespace vm {
 
@@ -28,6 +29,7 @@ void addLevel1Art(Library& lib) {
     layout.changedItems = {10};
     layout.changedPictures = {"L1.Item10.open"};
     layout.windowPages = {"", "L1.Page1", "L1.Page2"};
+    layout.examinedItems = art::examinedItems(level1Data().GME_IN_WIN_ARR);
     art::defineLevelClip(lib, layout);
 }
 

@@ -447,6 +447,11 @@ void innerPuzzleBox(Library& lib) {
         p.rect({origin.x - 6, origin.y - 6, 3 * (kTileW + 4) + 8, 2 * (kTileH + 4) + 8}, solid(0x15110E));
     }
     Pen a2p{b, a2, a2};
+    // The board's own picture plate is empty: the picture to copy is kept elsewhere, so a
+    // player looks for it before swapping.
+    a2p.rrect({origin.x - 20, origin.y + 2 * (kTileH + 4) + 2, 3 * (kTileW + 4) + 36, 20}, 6, solid(0x15110E), solid(c::brass), 2);
+    a2p.text("Its picture hangs behind the rusted hatch", origin.x - 20, 3 * (kTileW + 4) + 36, origin.y + 2 * (kTileH + 4) + 12, 13,
+             c::brassLight, true);
     caption(b, "Swap neighbouring tiles to make the picture whole", pal::cream, a2p.first, a2p.last, true);
     v.switchPart("L1.Inner5.lid");
     std::vector<Point> homes;

@@ -419,10 +419,21 @@ void addZoom13(Library& lib) {
     b.place("knob", "L1.Item15", s.at(2), s.end(2) - 8).at(600, 140).scale(1.6).tweenTo(s.end(2) - 8, spindle.x, spindle.y - 6, 1.1);
     // the knob on, the dial warming up
     eachFrame(b, s.end(2) - 7, s.end(2), [&](Pen& q, double t) { radioCabinet(q, big, true, 0.3 * t); });
-    // a3: the knob is the switch
+    // a3: the knob is the switch; a lamplit ring and two turning arrows round it say "turn me"
     {
         Pen q{b, s.at(3), s.end(3)};
         radioCabinet(q, big, false, 0.3);
+        const double r = big.w * 0.075 * 1.7;
+        q.glow(spindle, r * 1.6, c::lamp, 0.35);
+        q.circle(spindle, r, none(), solid(c::lamp, 0.9), 3);
+        for (double from : {200.0, 20.0}) {
+            const std::vector<Point> bend = arc(spindle.x, spindle.y, r + 12, r + 12, from, from + 70, 10);
+            q.line(bend, c::lamp, 4);
+            const Point tip = bend.back(), before = bend[bend.size() - 2];
+            const double dx = tip.x - before.x, dy = tip.y - before.y, len = std::hypot(dx, dy);
+            const double ux = dx / len, uy = dy / len;
+            q.poly({{tip.x + ux * 10, tip.y + uy * 10}, {tip.x - uy * 8, tip.y + ux * 8}, {tip.x + uy * 8, tip.y - ux * 8}}, solid(c::lamp));
+        }
     }
     defineArt(lib, "L1.Z13.Knob", [&](Pen& q) { radioKnob(q, spindle, big.w * 0.075, -40); });
     // One clip over the whole timeline (the script finds it when the view opens), shown only on

@@ -441,6 +441,11 @@ void inner31(Library& lib, ZoomView& v) {
     {
         Pen p{b, s.at(1), s.end(1)};
         room(p, 0);
+        // A lamplit rim round the shade: it lifts, and looking under it is the next thing to do.
+        const double sh = 60 * sc, tw = 22 * sc, bw = 40 * sc;
+        p.glow({cx, top + sh * 0.5}, bw * 1.6, c::lamp, 0.3);
+        p.line({{cx - tw - 8, top - 8}, {cx + tw + 8, top - 8}, {cx + bw + 12, top + sh + 6}, {cx - bw - 12, top + sh + 6}, {cx - tw - 8, top - 8}},
+               c::lamp, 4, 0.9);
     }
     // the shade, tapped to look under it
     v.switchPart(defineArt(lib, "L1.R4.Z31.Shade", [&](Pen& p) {

@@ -6,6 +6,7 @@
 #include "assets/level2/items.h"
 #include "assets/level2/rooms.h"
 #include "assets/level_frame.h"
+#include "packages/Level2.h"
 
 namespace vm {
 
@@ -29,6 +30,7 @@ void addLevel2Art(Library& lib) {
     layout.changedItems = {4, 9, 16};
     layout.changedPictures = {"L2.Item4.open", "L2.Item9.open", "L2.Item16.open"};
     layout.windowPages = {"", "L2.Page1", "L2.Page2", "L2.Page3"};
+    layout.examinedItems = art::examinedItems(level2Data().GME_IN_WIN_ARR);
     art::defineLevelClip(lib, layout);
 }
 

@@ -5,6 +5,7 @@
 #include "assets/level3/items.h"
 #include "assets/level3/rooms.h"
 #include "assets/level_frame.h"
+#include "packages/Level3.h"
 
 namespace vm {
 
@@ -22,6 +23,7 @@ void addLevel3Art(Library& lib) {
     for (int n = 1; n <= 20; ++n) layout.items.push_back("L3.Item" + std::to_string(n));
     layout.itemNames = level3ItemNames();
     layout.windowPages = {"", "L3.Page1", "L3.Page2"};
+    layout.examinedItems = art::examinedItems(level3Data().GME_IN_WIN_ARR);
     art::defineLevelClip(lib, layout);
 }
 

@@ -132,6 +132,8 @@ PuzzleRows puzzleRows() {
     s.preconditions = {3};
     s.armLabel = "a2";
     s.resultFlag = 4, s.finishDelayMs = 700, s.finishLabel = "a3";
+    // The selected tile shines with a wide bright ring: a one-pixel glow is lost on the tiles' edges.
+    s.glow = {0x31EF00, 1, 10, 10, 6, 2, false, false};
     p.swaps = {s};
     return p;
 }
