@@ -2,6 +2,7 @@
 #include "app/sim/monkey.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -385,9 +386,11 @@ void printTally(std::ostream& out, const Options& o, const MonkeyTally& t, doubl
 }  // namespace
 
 int runMonkey(const AppDefinition& def, const Options& options, std::ostream& out, std::ostream& err) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        err << "vellmora-sim: cannot make a pipe\n";
+    // The trace goes to a file in memory that outlives the child whatever ends it; the parent
+    // reads it once the child is gone, so the play is never held up waiting for a reader.
+    int traceFd = ::memfd_create("vellmora-monkey-trace", MFD_CLOEXEC);
+    if (traceFd < 0) {
+        err << "vellmora-sim: cannot make the monkey's trace\n";
         return 1;
     }
     out.flush();
@@ -399,31 +402,31 @@ int runMonkey(const AppDefinition& def, const Options& options, std::ostream& ou
         return 1;
     }
     if (child == 0) {
-        ::close(fds[0]);
         long rss0 = residentKb(), heap0 = heapInUseKb();
         auto start = std::chrono::steady_clock::now();
-        MonkeyTally t = playMonkey(def, options, fds[1]);
+        MonkeyTally t = playMonkey(def, options, traceFd);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         printTally(std::cout, options, t, seconds, rss0, residentKb(), heap0, heapInUseKb());
         std::cout.flush();
-        ::close(fds[1]);
         ::_exit(t.failure.empty() ? 0 : 3);
     }
-    ::close(fds[1]);
-    std::string trace;
-    char buf[65536];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        trace.append(buf, size_t(n));
-    }
-    ::close(fds[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        ::close(traceFd);
+        return 0;
+    }
+    std::string trace;
+    char buf[65536];
+    for (off_t at = 0;;) {
+        ssize_t n = ::pread(traceFd, buf, sizeof buf, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        trace.append(buf, size_t(n));
+        at += n;
+    }
+    ::close(traceFd);
 
     // The scenario: the events as played, up to the one that failed.
     std::vector<std::string> lines;
