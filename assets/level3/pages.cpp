@@ -35,8 +35,8 @@ void envelopePage(Library& lib) {
         const double tip = 250 - 200 * open;
         p.poly({{96, 120}, {464, 120}, {280, tip}}, vertical(std::min(120.0, tip), std::max(120.0, tip), 0xF8ECD0, c::paperDark),
                solid(c::outline), 2.5);
-        if (f == 1) centredLine(b, "", 0, 560, 360, "Sealed with red wax", textStyle(16, pal::mist), f, f);
-        if (f == 14) centredLine(b, "", 0, 560, 360, "Something inside", textStyle(16, c::lamp, true), f, f);
+        // Above the envelope, clear of the close-up's Down button below the card.
+        if (f == 1) centredLine(b, "", 0, 560, 74, "Sealed with red wax", textStyle(16, pal::mist), f, f);
     }
     b.place("clickmc", "L3.Page1.seal", 1, 1).at(280, 250);
     b.place("obj19_0", "L3.Item19", 14, 14).at(280, 250).scale(1.6);
@@ -52,8 +52,8 @@ void recipePage(Library& lib) {
     TextStyle ink = textStyle(18, 0x2A2A4A, false, TextAlign::Left);
     b.text("", {96, 92, 380, 26}, ink, "Tincture of the back room:");
     b.text("", {96, 120, 380, 26}, ink, "set the blue levers just so.");
-    drawDialClue(p, 26, {280, 230}, 96);
-    b.text("", {96, 300, 380, 26}, ink, "Then wind the music box.");
+    drawDialClue(p, 26, {280, 212}, 90);
+    b.text("", {96, 266, 380, 26}, ink, "Then wind the music box.");
 }
 
 }  // namespace

@@ -702,7 +702,7 @@ std::vector<ZoomArt> zoomRows() {
         };
         a.click = {r.x + r.w / 2 - 120, r.y + r.h / 2 - 50, 240, 100};
         a.offerAt = {340, 250};
-        a.captions = caps({"", "Turn each dial", "", ""});
+        a.captions = caps({"", dialLock(z).kind == DialKind::Lever ? "Set each lever" : "Turn each dial", "", ""});
         return a;
     };
     auto use = [&](int z, int offer, std::function<void(Pen&, int)> prop, std::function<void(Pen&, int, double)> view,
