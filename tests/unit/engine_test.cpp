@@ -503,5 +503,24 @@ TEST(EngineHud, HintOpensTheWalkthroughOnceAndTheConnectionWatchPauses) {
     EXPECT_FALSE(w.hud("popUp").visible());
 }
 
+// A zoom view whose rule names two flags is done only once both are set: with one of its two
+// items taken it still opens after being closed.
+TEST(EngineRooms, AZoomViewIsDoneOnlyWhenEveryFlagItNamesIsSet) {
+    EngineWorld w;
+    w.enterLevel();
+    w.newGame();
+    w.openZoom(1);
+    w.take(1);
+    w.tap(w.hud("DownBtn"));
+    EXPECT_EQ(w.t().COMPLETE_ARR[1], 0);
+    EXPECT_TRUE(w.zoom(1).handCursor());
+    w.openZoom(1);
+    EXPECT_EQ(w.t().GME_TOPCOUNT, 1);
+    w.take(2);
+    w.tap(w.hud("DownBtn"));
+    EXPECT_EQ(w.t().COMPLETE_ARR[1], 1);
+    EXPECT_FALSE(w.zoom(1).handCursor());
+}
+
 }  // namespace
 }  // namespace vm::test
