@@ -41,11 +41,18 @@ protected:
         need(k.displayed(), where + ": no " + name);
         return k;
     }
-    // A clip by its path ("BoxMc/ObjectMc/hit") below c.
+    // A clip by its path ("BoxMc/ObjectMc/hit") below c; a clip inside a sub-clip may lie on any
+    // of the sub-clip's labels (a reward in the sub-clip's open state).
     Clip path(Clip c, const std::string& names, const std::string& where) {
         std::stringstream in(names);
         std::string name;
-        while (c.displayed() && std::getline(in, name, '/')) c = child(c, name, where);
+        for (bool first = true; c.displayed() && std::getline(in, name, '/'); first = false) {
+            Clip next = c.child(name);
+            for (int l = 1; !first && !next.displayed() && l <= 9; ++l)
+                if (c.frameOf("a" + str(l)) > 0) next = at(c, "a" + str(l)).child(name);
+            need(next.displayed(), where + ": no " + name);
+            c = next;
+        }
         return c;
     }
     void labels(const Clip& c, const std::vector<std::string>& ls, const std::string& where) {
@@ -122,29 +129,35 @@ TEST_P(LevelContract, EveryZoomViewHoldsWhatItsRowAsksFor) {
         need(zc.displayed(), m + ": in no room");
         if (!zc.displayed()) continue;
         labels(zc, s.zoomLabels, m);
-        Clip spot;
+        // The parts of each holder are checked while the holder is shown: the spot picture on the
+        // zoom clip's "a1", the zoom clip's own look on its labels, the inner clip on "a2".
+        auto check = [&](ZoomPart::In in, Clip holder) {
+            for (const ZoomPart& p : s.parts) {
+                if (p.in != in) continue;
+                need(holder.displayed(), m + ": no holder for " + p.name);
+                if (!holder.displayed()) continue;
+                const std::string where = holder.name() + (p.label.empty() ? "" : " at " + p.label);
+                at(holder, p.label);
+                Clip part = p.name.starts_with("obj") ? holder.find(p.name) : path(holder, p.name, where);
+                need(part.displayed(), where + ": no " + p.name);
+                if (!part.displayed()) continue;
+                labels(part, labelRange(p.labels), p.name);
+                need(part.totalFrames() >= p.frames, where + ": " + p.name + " has fewer than " + str(p.frames) + " frames");
+            }
+        };
         if (s.spotPicture) {
-            spot = child(at(zc, "a1"), m + "_2", m + " closed");
+            Clip spot = child(at(zc, "a1"), m + "_2", m + " closed");
             labels(spot, s.spotLabels, m + "_2");
+            check(ZoomPart::In::SpotPicture, spot);
         }
-        Clip in;
+        check(ZoomPart::In::ZoomClip, zc);
+        Clip in = inner(row.zoom);
         if (!s.innerLabels.empty() || std::any_of(s.parts.begin(), s.parts.end(),
                                                   [](const ZoomPart& p) { return p.in == ZoomPart::In::Inner; })) {
-            in = inner(row.zoom);
             need(in.displayed(), m + "_1");
             labels(in, s.innerLabels, m + "_1");
         }
-        for (const ZoomPart& p : s.parts) {
-            Clip holder = p.in == ZoomPart::In::Inner ? in : p.in == ZoomPart::In::SpotPicture ? spot : zc;
-            if (!holder.displayed()) continue;
-            const std::string where = holder.name() + (p.label.empty() ? "" : " at " + p.label);
-            at(holder, p.label);
-            Clip part = p.name.starts_with("obj") ? holder.find(p.name) : path(holder, p.name, where);
-            need(part.displayed(), where + ": no " + p.name);
-            if (!part.displayed()) continue;
-            labels(part, labelRange(p.labels), p.name);
-            need(part.totalFrames() >= p.frames, where + ": " + p.name + " has fewer than " + str(p.frames) + " frames");
-        }
+        check(ZoomPart::In::Inner, in);
     }
 }
 
