@@ -57,6 +57,22 @@ std::vector<int> examinedItems(const nlohmann::json& windowItems) {
     return items;
 }
 
+LevelLayout levelLayout(int level, int rooms, std::vector<std::string> itemNames, const nlohmann::json& windowItems) {
+    const std::string p = "L" + std::to_string(level) + ".";
+    LevelLayout layout;
+    layout.symbol = "Level" + std::to_string(level) + "Clip";
+    layout.level = level;
+    layout.rooms = {""};
+    for (int r = 1; r <= rooms; ++r) layout.rooms.push_back(p + "Room" + std::to_string(r));
+    layout.items = {""};
+    for (size_t n = 1; n < itemNames.size(); ++n) layout.items.push_back(p + "Item" + std::to_string(n));
+    layout.itemNames = std::move(itemNames);
+    layout.examinedItems = examinedItems(windowItems);
+    layout.windowPages = {""};
+    for (size_t f = 1; f <= layout.examinedItems.size(); ++f) layout.windowPages.push_back(p + "Page" + std::to_string(f));
+    return layout;
+}
+
 void defineLevelClip(Library& lib, const LevelLayout& layout) {
     const std::string p = layout.symbol + ".";
     const int rooms = int(layout.rooms.size()) - 1;

@@ -40,6 +40,12 @@ struct LevelLayout {
 // The items of a level's inspection-window pages (its GME_IN_WIN_ARR), in page order.
 std::vector<int> examinedItems(const nlohmann::json& windowItems);
 
+// The layout every level's art follows: level clip "Level<n>Clip", room symbols "L<n>.Room<r>",
+// item pictures "L<n>.Item<k>" with their names, window pages "L<n>.Page<f>", one page per
+// examined item of `windowItems` (the level's GME_IN_WIN_ARR). The changed looks are the level's
+// own to add.
+LevelLayout levelLayout(int level, int rooms, std::vector<std::string> itemNames, const nlohmann::json& windowItems);
+
 inline constexpr int kPanelSlots = 45;
 inline constexpr double kSlotStep = 399.0 / 5;
 
