@@ -345,6 +345,27 @@ void chest(Pen& p, Rect r, double open, bool panels) {
 
 void chestSpot(Pen& p, int state) { chest(p, {470, 196, 120, 80}, state == 2 ? 1 : 0, state == 1); }
 
+// The brass plate over the chest's panels: the mosaic of room 1 drawn small with its middle tile
+// missing, and the words that its picture is the one to copy once it is whole. The panels' halves
+// alone would give the order away, and the lock keeps shut until the mosaic has its tile, so the
+// player looks for the tile first.
+void chestPlate(Pen& p) {
+    const Rect plate{172, 110, 336, 60};
+    p.rrect({plate.x + 3, plate.y + 4, plate.w, plate.h}, 8, solid(pal::black, 0.25));
+    p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
+    for (double x : {plate.x + 8, plate.right() - 8}) screwHead(p, {x, plate.y + plate.h / 2}, 3.5);
+    const Rect mini{plate.x + 20, plate.y + 12, 108, 36};
+    p.rect({mini.x - 3, mini.y - 3, mini.w + 6, mini.h + 6}, solid(c::ironShade), solid(c::outline), 1.5);
+    const double tw = mini.w / 3;
+    drawButterflyPart(p, 1, {mini.x, mini.y, tw, mini.h});
+    drawButterflyPart(p, 3, {mini.x + 2 * tw, mini.y, tw, mini.h});
+    const Rect gap{mini.x + tw, mini.y, tw, mini.h};
+    p.rect(gap, solid(0x5A5448), solid(c::outline), 1.2);
+    p.text("?", gap.x, gap.w, gap.y + gap.h / 2, 24, 0xFFF4C0);
+    p.text("Copy the mosaic", plate.x + 136, plate.w - 150, plate.y + 21, 15, 0x3A2408);
+    p.text("once it is whole", plate.x + 136, plate.w - 150, plate.y + 41, 15, 0x3A2408);
+}
+
 void innerChest(Library& lib) {
     SubViewScene s;
     s.zoom = 11, s.offer = 20, s.offerAt = {340, 230}, s.offerScale = 1.8;
@@ -355,6 +376,7 @@ void innerChest(Library& lib) {
     s.draw = [](Pen& p, int stage, double t) {
         p.rect({20, 420, 640, 40}, solid(c::tileLight));
         chest(p, {150, 180, 380, 240}, stage == 3 ? t : stage == 4 ? 1 : 0, stage == 1);
+        if (stage == 2) chestPlate(p);
     };
     s.pieces = [&lib](SymbolBuilder& b, int first, int last) {
         for (int k = 1; k <= 3; ++k)
