@@ -558,6 +558,10 @@ void defineLamp(Library& lib) {
         p.line({{250, 248}, {226, 248}}, c::brass, 4);
         p.rrect({236, 190, 28, 48}, 10, solid(mix(0xB8C8C0, 0xFFF0B0, lit), 0.7), solid(c::outline), 2);
         if (lit > 0) p.poly({{250, 202}, {256, 216}, {250, 224}, {244, 216}}, solid(0xFFB030, lit));
+        // Lit, it throws its light across to the dark picture at its side (zoom view 25), the
+        // next place to look; the beam stops at the picture's frame, which stays the picture's.
+        if (lit > 0)
+            p.poly({{264, 204}, {306, 176}, {306, 244}, {264, 226}}, horizontal(264, 306, 0xFFD070, 0xFFF4C8, 0.35 * lit));
         p.rect({240, 182, 20, 8}, solid(c::brass), solid(c::outline), 1.2);
     }
     zoom::placeDropArea(b, dropLook(lib, "L3.Spot33", {0, 0, 72, 84}), {214, 180}, 1, 1);
@@ -780,6 +784,9 @@ std::vector<ZoomArt> zoomRows() {
     // Room 3.
     rows.push_back(dial(26, 15, Body::Cabinet, c::iron, switchPanelProp, {146, 160}));
     rows.push_back(dial(27, 0, Body::Safe, 0x5A3A7A, colourSafeProp, {}, colourSafeEnd));
+    // Its colours are seen only once the lamp is lit and the picture beside it looked at (the
+    // lock keeps shut till then), so its close-up sends the player there.
+    rows.back().captions = caps({"A violet safe with two colour dials", "Its colours are in the picture by the wall lamp", "", ""});
     {
         ZoomArt a;
         a.zoom = 28, a.kind = SceneKind::Own, a.own = OwnLayout::TapThenItem, a.offer = 16, a.prop = automatonProp, a.view = automatonView;
