@@ -146,13 +146,20 @@ void locketOpen(Pen& p) {
 }
 
 void poker(Pen& p) {
-    // A fireplace poker: iron rod corner to corner, a hooked point and a brass grip.
-    p.rod({{-20, 22}, {16, -16}}, c::ironLight, 4);
-    p.rod({{16, -16}, {24, -24}}, c::ironLight, 3);
-    p.rod({{19, -19}, {25, -13}, {27, -17}}, c::ironLight, 3);
-    p.rimmed(box({-19, 21}, 14, 9, -45), vertical(14, 28, c::brassLight, c::brassDark), 2);
-    p.circle({-25, 27}, 4, solid(c::brass), solid(c::outline), 2);
-    p.line({{-14, 14}, {12, -14}}, pal::white, 1.2, 0.4);
+    // A fireplace poker lying corner to corner: a turned brass handle with a round knob at the
+    // bottom left, a long iron rod, and at the top right a sharp spike with a hook curling back
+    // from beside it.
+    p.rod({{-13, 13}, {22, -22}}, c::iron, 3.5);
+    p.line({{-10, 9}, {18, -19}}, c::ironLight, 1.2, 0.7);
+    // The spike: the rod drawn to a point.
+    p.rimmed({{19, -23}, {23, -19}, {28, -28}}, solid(c::iron), 1.5);
+    // The hook: out from the rod below the spike, curling back towards the handle.
+    p.rod({{15, -15}, {21, -9}, {22, -3}, {18, 0}}, c::iron, 3);
+    // The handle and its knob.
+    p.rimmed(box({-17, 17}, 16, 8, -45), vertical(10, 24, c::brassLight, c::brassDark), 2);
+    p.rimmed(box({-10.5, 10.5}, 3, 10, -45), solid(c::brassDark), 1.5);
+    p.circle({-25, 25}, 4.5, solid(c::brass), solid(c::outline), 2);
+    p.circle({-26, 23.5}, 1.5, solid(pal::white, 0.6));
 }
 
 void lens(Pen& p) {

@@ -68,10 +68,23 @@ void grateSpot(Pen& p, int state) {
     }
 }
 
+// The small key standing in the jar, dimmed by the glass it is seen through: centred on c, s
+// times its inventory size.
+void keyThroughGlass(Pen& p, Point c, double s) {
+    Pen k = p.at(c.x, c.y, s);
+    const Paint metal = solid(c::steel, 0.55), rim = solid(c::outline, 0.45);
+    for (Point q : {Point{-4, -16}, Point{4, -16}, Point{0, -22}}) k.circle(q, 7, metal, rim, 2);
+    k.circle({0, -17}, 3, solid(c::glass, 0.4));
+    k.poly({{-2.5, -10}, {2.5, -10}, {2.5, 22}, {-2.5, 22}}, metal, rim, 2);
+    k.poly({{2.5, 10}, {10, 10}, {10, 14}, {6, 14}, {6, 18}, {10, 18}, {10, 22}, {2.5, 22}}, metal, rim, 2);
+}
+
 void jarSpot(Pen& p, int state) {
-    // Zoom view 3: a glass jar on the mantel, its cork sealed with red wax until the wax is melted.
+    // Zoom view 3: a glass jar on the mantel, a small key seen inside, its cork sealed with red wax
+    // until the wax is melted.
     p.rrect({421, 144, 40, 42}, 8, solid(c::glass, 0.3), solid(0xD8F0F8, 0.8), 2);
     p.rect({427, 138, 28, 8}, solid(c::glass, 0.3), solid(0xD8F0F8, 0.8), 1.5);
+    if (state == 1) keyThroughGlass(p, {441, 166}, 0.4);
     p.line({{427, 152}, {427, 178}}, pal::white, 2, 0.5);
     if (state == 1) {
         p.rect({430, 128, 22, 12}, vertical(128, 140, 0xC8A070, 0x8A6A40), solid(c::outline), 1.5);
@@ -106,18 +119,26 @@ void clockSpot(Pen& p, int state) {
     p.rect({326, 158, 28, 18}, solid(0x1A0E0A), solid(c::brass), 1.5);
     p.line({{340, 160}, {344, 172}}, c::brass, 2);
     p.circle({344, 172}, 3, solid(c::brassLight));
-    if (state == 1) {
-        p.circle({340, 124}, 24, solid(pal::cream), solid(c::brass), 3);
+    // The dial, face on (squeeze 1) or swung open on its left hinge and seen edge on: its hour
+    // marks and hands squeezed with it.
+    auto dial = [&](Point ctr, double squeeze) {
+        p.ellipse(oval(ctr, 24 * squeeze, 24), solid(pal::cream), solid(c::brass), 3 * std::max(squeeze, 0.6));
         for (int i = 0; i < 12; ++i) {
             double a = i * 3.14159265358979 / 6;
-            p.circle({340 + 19 * std::cos(a), 124 + 19 * std::sin(a)}, 1.3, solid(c::outline));
+            p.circle({ctr.x + 19 * squeeze * std::cos(a), ctr.y + 19 * std::sin(a)}, i % 3 ? 1.1 : 1.6, solid(c::outline));
         }
-        p.line({{340, 124}, {340, 110}}, c::outline, 2);
-        p.line({{340, 124}, {350, 128}}, c::outline, 2);
+        p.line({{ctr.x, ctr.y}, {ctr.x, ctr.y - 14}}, c::outline, 2);
+        p.line({{ctr.x, ctr.y}, {ctr.x + 10 * squeeze, ctr.y + 4}}, c::outline, 2);
+        p.circle(ctr, 2, solid(c::brass));
+    };
+    if (state == 1) {
+        dial({340, 124}, 1);
     } else {
+        // The dial swung open on the card hidden behind it, the card showing its order.
         p.circle({340, 124}, 24, solid(0x2A1A10), solid(c::brassDark), 2);
-        p.rect({328, 112, 24, 22}, solid(pal::cream), solid(c::outline), 1);
-        p.ellipse({290, 100, 22, 48}, solid(pal::cream), solid(c::brass), 3);
+        p.rrect({319, 113, 42, 22}, 3, solid(c::paper), solid(c::outline), 1);
+        drawLockAnswer(p, 16, {340, 124}, 9, c::outline);
+        dial({301, 124}, 0.38);
     }
 }
 
@@ -211,7 +232,8 @@ void chartProp(Pen& pen) {
 
 // ================================================================ close-ups
 
-// Zoom view 1: the grate close up. Poke the ash with the poker and the lens turns up.
+// Zoom view 1: the grate close up. Poke the ash with the poker and the lens turns up. The grate
+// stands high enough in the view for the Down button to sit clear below it.
 void innerGrate(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
@@ -227,13 +249,15 @@ void innerGrate(Library& lib) {
         all.line({{30, y}, {650, y}}, 0x4A2418, 2, 0.8);
         for (double x = 40 + (row % 2) * 40; x < 650; x += 80) all.line({{x, y}, {x, y + 34}}, 0x4A2418, 2, 0.8);
     }
-    glowSpot(b, {340, 380}, 260, c::fire, 0.3);
+    glowSpot(b, {340, 340}, 260, c::fire, 0.3);
+    const double lift = -40;  // the grate and its ash, raised off the bottom of the view
+    Pen grate = all.at(0, lift);
     // The grate: bars and feet.
-    all.rect({150, 360, 380, 22}, vertical(360, 382, c::ironLight, c::ironDark), solid(c::outline), 3);
-    for (double x = 170; x <= 510; x += 34) all.rod({{x, 362}, {x, 250}}, c::iron, 8);
-    all.rod({{150, 256}, {530, 256}}, c::ironLight, 8);
-    all.rect({160, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
-    all.rect({496, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
+    grate.rect({150, 360, 380, 22}, vertical(360, 382, c::ironLight, c::ironDark), solid(c::outline), 3);
+    for (double x = 170; x <= 510; x += 34) grate.rod({{x, 362}, {x, 250}}, c::iron, 8);
+    grate.rod({{150, 256}, {530, 256}}, c::ironLight, 8);
+    grate.rect({160, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
+    grate.rect({496, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
     auto mound = [](Pen& p, double cx, double base, double rx, double ry) {
         std::vector<Point> pts = {{cx - rx, base}};
         for (Point q : arc(cx, base, rx, ry, 180, 360, 22)) pts.push_back(q);
@@ -255,21 +279,22 @@ void innerGrate(Library& lib) {
         }
         if (spread == 0) p.poly(star({372, 330}, 12, solid(pal::white)).points, solid(0xFFF4DD));
     };
-    Pen a1{b, 1, 1};
+    Pen a1 = Pen{b, 1, 1}.at(0, lift);
     heap(a1, 0);
     caption(b, "Cold ashes... something glints beneath", pal::mist, a1.first, a1.last, false);
-    placeHitArea(lib, v, "L1.Inner1", {270, 250, 140, 120});
-    // The poker comes in from the right and rakes the heap apart.
+    placeHitArea(lib, v, "L1.Inner1", {270, 250 + lift, 140, 120});
+    // The poker comes in from the upper right, its hooked tip first, and rakes the heap apart.
     for (int f = a2; f <= a3; ++f) {
-        Pen p{b, f, f};
+        Pen p = Pen{b, f, f}.at(0, lift);
         double t = ease::quadOut(ease::progress(f, a2, a2e));
         heap(p, f == a3 ? 1 : std::max(0.0, (t - 0.35) / 0.65));
     }
+    // The item's picture turned half round (its tip to the lower left, the handle held up right).
     auto poker = b.place("poker", "L1.Item11", a2, a2e);
-    poker.key(a2, 600, 160, 2.6, 1).tweenTo(a2 + 6, 400, 270, 2.6).tweenTo(a2 + 12, 250, 300, 2.6).tweenTo(a2e, 520, 200, 2.6, 0);
+    poker.key(a2, 640, 110, -2.6, 0).tweenTo(a2 + 5, 470, 190, -2.6, 1).tweenTo(a2 + 12, 360, 200, -2.6).tweenTo(a2e, 600, 120, -2.6, 0);
     Pen end{b, a3, a3};
     caption(b, "The lens was buried in the ash", c::lamp, end.first, end.last, true);
-    v.pickup({340, 298}, 1.4);
+    v.pickup({340, 298 + lift}, 1.4);
 }
 
 // Zoom view 2: the painting close up. The crown's three jewels, numbered in their order.
@@ -298,7 +323,8 @@ void innerPainting(Library& lib) {
     caption(b, "A crown of three jewels", pal::cream, 1, 1, false);
 }
 
-// Zoom view 3: the jar close up. A lit match melts the wax and the cork comes out.
+// Zoom view 3: the jar close up, the small key seen through its glass. A lit match melts the wax
+// and the cork comes out. The jar stands on a shelf raised clear of the Down button.
 void innerJar(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
@@ -308,11 +334,18 @@ void innerJar(Library& lib) {
     v.layout(fr);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    closeupTable(b, 380);
-    Pen all{b};
-    // The jar: glass body and neck.
+    closeupTable(b, 350);
+    // The jar drawn at three quarters of its first size, from below the caption down to the shelf.
+    const double k = 0.75;
+    const Point key{340, 288};
+    auto jarPen = [k](Pen p) { return p.at(340 * (1 - k), 63, k); };
+    Pen all = jarPen(Pen{b});
+    // The jar: glass body and neck, and the key inside it until the cork is out.
     all.rrect({240, 170, 200, 210}, 36, solid(c::glass, 0.22), solid(0xD8F0F8, 0.9), 4);
     all.rect({270, 130, 140, 44}, solid(c::glass, 0.22), solid(0xD8F0F8, 0.9), 3);
+    Pen shut{b, 1, a2e};
+    keyThroughGlass(shut, key, 1.1);
+    shut.ellipse({key.x - 40, key.y + 30, 80, 14}, solid(pal::black, 0.18));
     all.line({{262, 200}, {262, 350}}, pal::white, 8, 0.35);
     all.line({{420, 220}, {420, 330}}, pal::white, 4, 0.2);
     auto cork = [&](Pen& p, double lift, double wax) {
@@ -325,13 +358,13 @@ void innerJar(Library& lib) {
             p.ellipse({320, 84 - 8 * wax, 40, 12}, solid(0xF07060, 0.6));
         }
     };
-    Pen a1{b, 1, 1};
+    Pen a1 = jarPen(Pen{b, 1, 1});
     cork(a1, 0, 1);
-    caption(b, "Sealed with red wax", pal::mist, a1.first, a1.last, false);
-    placeHitArea(lib, v, "L1.Inner3", {280, 40, 120, 120});
+    caption(b, "A key inside, sealed with red wax", pal::mist, 1, 1, false);
+    placeHitArea(lib, v, "L1.Inner3", {285, 104, 110, 100});
     // The match burns against the wax; the wax runs off and the cork is pulled out and laid down.
     for (int f = a2; f <= a2e; ++f) {
-        Pen p{b, f, f};
+        Pen p = jarPen(Pen{b, f, f});
         double t = ease::progress(f, a2, a2e);
         double wax = std::max(0.0, 1 - t * 1.8);
         double lift = t < 0.55 ? 0 : ease::quadOut((t - 0.55) / 0.45) * 90;
@@ -350,9 +383,9 @@ void innerJar(Library& lib) {
         }
     }
     Pen end{b, a3, a3};
-    end.rect({470, 344, 110, 40}, vertical(344, 384, 0xD8B080, 0x8A6A40), solid(c::outline), 2.5);
-    caption(b, "Something lies inside", c::lamp, end.first, end.last, true);
-    v.pickup({340, 300}, 1.5);
+    end.rect({462, 318, 84, 32}, vertical(318, 350, 0xD8B080, 0x8A6A40), solid(c::outline), 2.5);
+    caption(b, "The cork is out: the key can be taken", c::lamp, end.first, end.last, true);
+    v.pickup(key, 1.1);
 }
 
 // Zoom view 4: the strongbox front close up, its three glyph buttons a lock of three presses.
@@ -571,11 +604,16 @@ void innerChart(Library& lib) {
 }
 
 // Zoom view 8: the gas lamp. The wrench undoes the nut on its valve; the valve lights the lamp,
-// and its light brings out three jewels painted on the wall.
+// and its light brings out three jewels painted on the wall. The lamp is drawn at four fifths of
+// its first size from the top of its globe, so its wall plate ends above the Down button; the tap
+// keeps its full size to be easy to take hold of.
 void innerLamp(Library& lib) {
     const Frames fr = switchFrames(18, 54);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3), a4 = fr.at(4), a4e = fr.end(4), a5 = fr.at(5);
-    const Point tapAt{340, 318};
+    const double k = 0.8;
+    auto lampPen = [k](Pen p) { return p.at(340 * (1 - k), 106 * (1 - k), k); };
+    const Point valveAt{340, 318};  // on the lamp as first drawn
+    const Point tapAt{340, 106 + (valveAt.y - 106) * k};  // the same place in the view
     defineArt(lib, "L1.Inner8.tap", [tapAt](Pen& p) {
         // The valve tap: a red lever handle across the pipe with a ribbed grip at its end.
         p.circle(tapAt, 22, solid(c::brass), solid(c::outline), 3);
@@ -600,7 +638,7 @@ void innerLamp(Library& lib) {
     v.layout(fr);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    Pen all{b};
+    Pen all = lampPen(Pen{b});
     // Wall plate and pipe.
     all.rrect({296, 360, 88, 50}, 12, vertical(360, 410, c::brass, c::brassDark), solid(c::outline), 3);
     all.rod({{340, 370}, {340, 244}}, c::brass, 22);
@@ -619,7 +657,7 @@ void innerLamp(Library& lib) {
     };
     auto nut = [&](Pen& p, double turn, double off) {
         std::vector<Point> hex;
-        Point ctr{tapAt.x + off * 240, tapAt.y + off * 70};
+        Point ctr{valveAt.x + off * 240, valveAt.y + off * 70};
         for (int i = 0; i < 6; ++i) {
             double a = (i * 60 + turn) * 3.14159265358979 / 180;
             hex.push_back({ctr.x + 38 * std::cos(a), ctr.y + 38 * std::sin(a)});
@@ -632,7 +670,7 @@ void innerLamp(Library& lib) {
         }
     };
     for (int f = 1; f <= fr.total; ++f) {
-        Pen p{b, f, f};
+        Pen p = lampPen(Pen{b, f, f});
         globe(p, f >= a4 && f < a5 ? std::min(1.0, ease::progress(f, a4, a4 + 10)) : 0);
         if (f < a2) nut(p, 0, 0);
         if (f >= a2 && f <= a2e) {
@@ -641,15 +679,16 @@ void innerLamp(Library& lib) {
         }
         if (f >= a4 && f < a5) {
             // The tap turned along the pipe, drawn while the switch clip is out of the way.
-            p.circle(tapAt, 22, solid(c::brass), solid(c::outline), 3);
-            p.rrect({tapAt.x - 14, tapAt.y, 28, 90}, 12, vertical(tapAt.y, tapAt.y + 90, 0xE05A4A, 0x8E2420), solid(c::outline), 3);
-            p.circle(tapAt, 8, solid(c::brassLight));
+            Pen q{b, f, f};
+            q.circle(tapAt, 22, solid(c::brass), solid(c::outline), 3);
+            q.rrect({tapAt.x - 14, tapAt.y, 28, 66}, 12, vertical(tapAt.y, tapAt.y + 66, 0xE05A4A, 0x8E2420), solid(c::outline), 3);
+            q.circle(tapAt, 8, solid(c::brassLight));
         }
     }
     caption(b, "The valve's nut has rusted fast", pal::mist, 1, 1);
     placeHitArea(lib, v, "L1.Inner8", {tapAt.x - 60, tapAt.y - 60, 120, 120});
     auto wr = b.place("wrench", "L1.Item21", a2, a2e);
-    wr.key(a2, 560, 420, 2.4, 0).tweenTo(a2 + 5, 400, 340, 2.4, 1).tweenTo(a2 + 12, 380, 310, 2.4).tweenTo(a2e, 600, 400, 2.4, 0);
+    wr.key(a2, 560, 380, 2.2, 0).tweenTo(a2 + 5, 400, 296, 2.2, 1).tweenTo(a2 + 12, 380, 272, 2.2).tweenTo(a2e, 600, 340, 2.2, 0);
     caption(b, "A tap on the gas pipe", pal::mist, a3, a3);
     v.switchPart("L1.Inner8.tap");
     // The lit lamp brings out the jewels painted on the wall either side of it.
@@ -658,7 +697,9 @@ void innerLamp(Library& lib) {
     caption(b, "The lamplight shows a crown, numbered", c::lamp, a4 + 16, a4e, true);
 }
 
-// Zoom view 9: the fern pot. Dig in the soil with the trowel and the wrench comes up.
+// Zoom view 9: the fern pot. Dig in the soil with the trowel and the wrench comes up. The fern
+// and its pot are drawn at about three quarters of their first size from the tips of its fronds,
+// standing on a table raised clear of the Down button.
 void innerFern(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
@@ -668,8 +709,11 @@ void innerFern(Library& lib) {
     v.layout(fr);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    closeupTable(b, 410);
-    Pen all{b};
+    closeupTable(b, 350);
+    const double k = 0.77;
+    auto fernPen = [k](Pen p) { return p.at(340 * (1 - k), 116 * (1 - k), k); };
+    auto mapped = [&](Point q) { return fernPen(Pen{b}).map(q); };
+    Pen all = fernPen(Pen{b});
     auto frond = [&](Point base, Point tip, double w) {
         Point mid{(base.x + tip.x) / 2, (base.y + tip.y) / 2};
         double dx = tip.y - base.y, dy = base.x - tip.x, len = std::hypot(dx, dy);
@@ -691,17 +735,17 @@ void innerFern(Library& lib) {
     };
     Pen a1{b, 1, 1};
     caption(b, "Soft soil around the fern", pal::mist, a1.first, a1.last, false);
-    placeHitArea(lib, v, "L1.Inner9", {280, 170, 120, 110});
+    placeHitArea(lib, v, "L1.Inner9", {280, mapped({340, 225}).y - 55, 120, 110});
     for (int f = a2; f <= a3; ++f) {
-        Pen p{b, f, f};
+        Pen p = fernPen(Pen{b, f, f});
         dug(p, f == a3 ? 1 : ease::quadOut(ease::progress(f, a2, a2e)));
     }
     auto tr = b.place("trowel", "L1.Item20", a2, a2e);
-    tr.key(a2, 520, 120, 2.6, 0).tweenTo(a2 + 4, 360, 160, 2.6, 1).tweenTo(a2 + 8, 340, 200, 2.6).tweenTo(a2 + 12, 360, 150, 2.6)
-        .tweenTo(a2 + 15, 340, 200, 2.6).tweenTo(a2e, 520, 110, 2.6, 0);
+    tr.key(a2, 520, 120, 2.4, 0).tweenTo(a2 + 4, 360, 150, 2.4, 1).tweenTo(a2 + 8, 340, 180, 2.4).tweenTo(a2 + 12, 360, 140, 2.4)
+        .tweenTo(a2 + 15, 340, 180, 2.4).tweenTo(a2e, 520, 110, 2.4, 0);
     Pen end{b, a3, a3};
     caption(b, "Something metal in the soil", c::lamp, end.first, end.last, true);
-    v.pickup({560, 340}, 1.4);
+    v.pickup(mapped({560, 340}), 1.1);
 }
 
 }  // namespace
