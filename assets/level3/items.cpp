@@ -95,6 +95,14 @@ void oilFlask(Pen& p) {
     std::vector<Point> oil = arc(0, 8, 16, 16, 0, 180, 16);
     p.poly(oil, solid(0xE0961A, 0.9));
     p.ellipse({-10, -4, 7, 10}, solid(pal::white, 0.45));
+    // A paper label with a cog: oil for gears, not lamp oil.
+    p.rimmed({{-9, 0}, {9, 0}, {9, 16}, {-9, 16}}, solid(c::paper), 1.2);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4;
+        p.line({{2.5 * std::cos(a), 8 + 2.5 * std::sin(a)}, {6 * std::cos(a), 8 + 6 * std::sin(a)}}, c::ironDark, 2.4);
+    }
+    p.circle({0, 8}, 4.5, solid(c::ironDark));
+    p.circle({0, 8}, 1.6, solid(c::paper));
 }
 
 void clockHands(Pen& p) {
@@ -209,7 +217,7 @@ void candle(Pen& p) {
 const std::vector<std::string>& level3ItemNames() {
     static const std::vector<std::string> names = {
         "",          "Copper key",   "Pliers",   "Token",       "Corkscrew", "Matches",  "Door key",
-        "Knob",      "Oil flask",    "Hands",    "Recipe",      "Crank",     "Scissors", "Weights",
+        "Knob",      "Gear oil",     "Hands",    "Recipe",      "Crank",     "Scissors", "Weights",
         "Envelope",  "Winding key",  "Magnifier", "Screwdriver", "Glasses",  "Slide",    "Candle"};
     return names;
 }

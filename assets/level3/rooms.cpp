@@ -370,7 +370,7 @@ void jarsView(Pen& p, int label, double t) {
     p.rect({190, 360 + 30 * open, 300, 40}, vertical(360, 400, 0x8A5A30, 0x4A2A14), solid(c::outline), 2);
 }
 
-// --- 15: the tea caddy (glyph dials, orange) holds the oil flask
+// --- 15: the tea caddy (glyph dials, orange) holds the gear oil
 void caddyProp(Pen& p, int look) {
     p.rimmed({{420, 270}, {510, 270}, {510, 330}, {420, 330}}, vertical(270, 330, 0xC86A1A, 0x7A3A0A));
     p.rimmed({{416, look == 3 ? 246.0 : 262.0}, {514, look == 3 ? 246.0 : 262.0}, {514, look == 3 ? 256.0 : 272.0}, {416, look == 3 ? 256.0 : 272.0}},
@@ -762,6 +762,8 @@ std::vector<ZoomArt> zoomRows() {
         rows.push_back(a);
     }
     rows.push_back(dial(15, 8, Body::Box, 0xC86A1A, caddyProp, {465, 300}));
+    // What the oil is for, so that it is not taken for the wall lamp's.
+    rows.back().captions[4] = "Gear oil, for a wheel rusted fast";
     rows.push_back(use(16, 9, drawerProp, drawerView, {380, 304}));
     rows.push_back(use(17, 10, bigJarProp, bigJarView, {562, 128}));
     {
@@ -798,6 +800,7 @@ std::vector<ZoomArt> zoomRows() {
     rows.push_back(dial(29, 0, Body::Box, 0x2F5FC8, blueBoxProp, {}, blueBoxEnd));
     rows.push_back(dial(30, 17, Body::Box, 0x2F5FC8, toolBoxProp, {416, 370}));
     rows.push_back(use(31, 0, pressProp, pressView, {}, {270, 110, 140, 120}));
+    rows.back().captions = caps({"The press's wheel has rusted fast", "", ""});
     rows.push_back(use(32, 18, shifted(grinderProp, 0, 12), grinderView, {410, 282}, {240, 80, 200, 120}));
     return rows;
 }
