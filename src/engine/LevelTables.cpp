@@ -1,6 +1,7 @@
 #include "engine/LevelTables.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vm {
 
@@ -14,6 +15,27 @@ Json takesToJson(const std::vector<std::vector<int>>& takes) {
     Json out = Json::array({""});
     for (size_t n = 1; n < takes.size(); ++n) out.push_back(flagsToJson(takes[n]));
     return out;
+}
+
+void setRoomsInARow(LevelData& d, int rooms) {
+    d.GME_BTNARR = Json::array({"", ""});
+    d.GME_LBLARR = Json::array({"", ""});
+    auto label = [](int r) { return Json("a" + std::to_string(r)); };
+    for (int r = 1; r <= rooms; ++r) {
+        const bool right = r < rooms, left = r > 1;
+        d.GME_BTNARR.push_back(numbered({int(right), int(left), 0, 0}));
+        d.GME_LBLARR.push_back(numbered({right ? label(r + 1) : Json(0), left ? label(r - 1) : Json(0), 0, 0}));
+    }
+}
+
+void setExaminedItems(LevelData& d, const std::vector<ExaminedItem>& pages) {
+    d.GME_IN_WIN_ARR = Json::array({""});
+    d.GME_IN_WIN_OBJ_ARR = Json::array({""});
+    for (const ExaminedItem& p : pages) {
+        d.GME_IN_WIN_ARR.push_back(p.item);
+        // What the page holds: kind 0, an item whose taking counts; kind 1, nothing that counts.
+        d.GME_IN_WIN_OBJ_ARR.push_back(Json::array({Json::array({p.emptiedBy ? 0 : 1}), Json::array({p.emptiedBy})}));
+    }
 }
 
 std::vector<int> LevelTables::zoomDoneValues(const LevelData& d, int z) const {

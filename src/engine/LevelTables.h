@@ -89,6 +89,20 @@ inline Json numbered(std::initializer_list<Json> entries) {
     return j;
 }
 
+// Rooms in a row, as every level lays them out: in room r (frame r + 1 of the level clip, label
+// "a<r>") Right leads on to room r + 1 and Left back to room r - 1; Up and Down are never shown.
+// Sets the navigation tables GME_BTNARR and GME_LBLARR for `rooms` rooms.
+void setRoomsInARow(LevelData& d, int rooms);
+
+// An item examined in the inspection window: its page, and the item lying in that page whose
+// taking empties it (the examined item then leaves the panel); 0 when nothing does.
+struct ExaminedItem {
+    int item = 0;
+    int emptiedBy = 0;
+};
+// Sets GME_IN_WIN_ARR and GME_IN_WIN_OBJ_ARR from the examined items, window page 1 first.
+void setExaminedItems(LevelData& d, const std::vector<ExaminedItem>& pages);
+
 // Table conversions between the live vectors and their stored shapes.
 Json flagsToJson(const std::vector<int>& flags);              // ["", f1, f2, ...]
 Json takesToJson(const std::vector<std::vector<int>>& takes);  // ["", ["", t], ...]

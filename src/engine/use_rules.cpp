@@ -175,6 +175,10 @@ Json useRule(RuleKind kind, const std::vector<RuleTarget>& targets, int doneFlag
     return row;
 }
 
+Json oneTargetRule(RuleKind kind, int flag, int place, const char* label) {
+    return useRule(kind, {{.flag = flag, .place = place, .label = label}});
+}
+
 Json dualRule(const std::vector<RuleTarget>& window, const std::vector<RuleTarget>& zoom) {
     const RuleLayout &w = ruleLayout(RuleKind::DualWindow), &z = ruleLayout(RuleKind::DualZoom);
     Json row = emptyRow({&w, &z});

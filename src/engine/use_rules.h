@@ -63,6 +63,9 @@ struct RuleTarget {
 // A use rule of the kind over its targets; `doneFlag` (piece placement) and `setFlags` (set piece)
 // are the kind's further fields.
 Json useRule(RuleKind kind, const std::vector<RuleTarget>& targets, int doneFlag = 0, const std::vector<int>& setFlags = {});
+// A rule of the kind with one target, the usual row of a level's table: the item dropped on zoom
+// view, spot or window frame `place` while it shows `label` sets `flag`.
+Json oneTargetRule(RuleKind kind, int flag, int place, const char* label = "a1");
 // A dual spot rule: window targets and zoom targets.
 Json dualRule(const std::vector<RuleTarget>& window, const std::vector<RuleTarget>& zoom);
 // No use rule: the placeholder only (an examined item).

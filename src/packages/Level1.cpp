@@ -7,13 +7,6 @@ namespace vm {
 
 namespace {
 
-Json L(std::initializer_list<Json> entries) { return numbered(entries); }
-
-// A one-target use rule: the item dropped on zoom view `zoom` at `label` sets `flag`.
-Json rule(RuleKind kind, int flag, int zoom, const char* label) {
-    return useRule(kind, {{.flag = flag, .place = zoom, .label = label}});
-}
-
 FlagRef taken(int n) { return takenFlag(n); }
 FlagRef hitFlag(int h) { return hitFlagRef(h); }
 
@@ -149,37 +142,35 @@ const LevelData& level1Data() {
         d.zooms = 35;
         d.hits = 43;
         d.pieces.assign(23, 1);
-        // Rooms in a row: Right leads on, Left back; Up is never shown.
-        d.GME_BTNARR = Json::array({"", "", L({1, 0, 0, 0}), L({1, 1, 0, 0}), L({1, 1, 0, 0}), L({0, 1, 0, 0})});
-        d.GME_LBLARR = Json::array(
-            {"", "", L({"a2", 0, 0, 0}), L({"a3", "a1", 0, 0}), L({"a4", "a2", 0, 0}), L({0, "a3", 0, 0})});
-        d.GME_IN_WIN_ARR = L({4, 10});
-        d.GME_IN_WIN_OBJ_ARR = L({Json::array({Json::array({1}), Json::array({0})}),
-                                  Json::array({Json::array({1}), Json::array({0})})});
+        setRoomsInARow(d, 4);
+        setExaminedItems(d, {{.item = 4}, {.item = 10}});
+        // The use rules, item by item: the rule kind, the flag the drop sets, the zoom view and the
+        // label its inner clip shows.
+        using R = RuleKind;
         d.OBJECT_PROC_ARR = Json::array({
             "",
-            rule(RuleKind::ZoomSpot, 1, 11, "a1"),   // 1
-            rule(RuleKind::ZoomSpot, 3, 23, "a1"),   // 2
-            rule(RuleKind::ZoomSpot, 5, 15, "a1"),   // 3
-            noUseRule(),  // 4: examined (window page 1)
-            rule(RuleKind::ZoomSpot, 10, 30, "a1"),  // 5
-            rule(RuleKind::ZoomSpot, 11, 3, "a1"),   // 6
-            rule(RuleKind::ZoomSpot, 12, 34, "a1"),  // 7
-            rule(RuleKind::ZoomSpot, 13, 25, "a1"),  // 8
-            rule(RuleKind::ZoomSpot, 14, 17, "a1"),  // 9
-            noUseRule(),  // 10: examined (window page 2)
-            rule(RuleKind::ZoomSpot, 17, 1, "a1"),   // 11
-            rule(RuleKind::ZoomSpot, 18, 26, "a1"),  // 12
-            rule(RuleKind::Lens, 20, 14, "a1"),  // 13: lens
-            rule(RuleKind::ZoomSpot, 23, 35, "a1"),  // 14
-            rule(RuleKind::ZoomSpot, 24, 13, "a1"),  // 15
-            rule(RuleKind::ZoomSpot, 28, 31, "a2"),  // 16
-            rule(RuleKind::ZoomSpot, 29, 27, "a1"),  // 17
-            rule(RuleKind::Lens, 30, 7, "a1"),   // 18: lens
-            rule(RuleKind::ZoomSpot, 34, 19, "a1"),  // 19
-            rule(RuleKind::ZoomSpot, 35, 9, "a1"),   // 20
-            rule(RuleKind::ZoomSpot, 36, 8, "a1"),   // 21
-            rule(RuleKind::ZoomSpot, 41, 10, "a1"),  // 22
+            oneTargetRule(R::ZoomSpot, 1, 11, "a1"),   // 1
+            oneTargetRule(R::ZoomSpot, 3, 23, "a1"),   // 2
+            oneTargetRule(R::ZoomSpot, 5, 15, "a1"),   // 3
+            noUseRule(),                               // 4: examined (window page 1)
+            oneTargetRule(R::ZoomSpot, 10, 30, "a1"),  // 5
+            oneTargetRule(R::ZoomSpot, 11, 3, "a1"),   // 6
+            oneTargetRule(R::ZoomSpot, 12, 34, "a1"),  // 7
+            oneTargetRule(R::ZoomSpot, 13, 25, "a1"),  // 8
+            oneTargetRule(R::ZoomSpot, 14, 17, "a1"),  // 9
+            noUseRule(),                               // 10: examined (window page 2)
+            oneTargetRule(R::ZoomSpot, 17, 1, "a1"),   // 11
+            oneTargetRule(R::ZoomSpot, 18, 26, "a1"),  // 12
+            oneTargetRule(R::Lens, 20, 14, "a1"),      // 13: lens
+            oneTargetRule(R::ZoomSpot, 23, 35, "a1"),  // 14
+            oneTargetRule(R::ZoomSpot, 24, 13, "a1"),  // 15
+            oneTargetRule(R::ZoomSpot, 28, 31, "a2"),  // 16
+            oneTargetRule(R::ZoomSpot, 29, 27, "a1"),  // 17
+            oneTargetRule(R::Lens, 30, 7, "a1"),       // 18: lens
+            oneTargetRule(R::ZoomSpot, 34, 19, "a1"),  // 19
+            oneTargetRule(R::ZoomSpot, 35, 9, "a1"),   // 20
+            oneTargetRule(R::ZoomSpot, 36, 8, "a1"),   // 21
+            oneTargetRule(R::ZoomSpot, 41, 10, "a1"),  // 22
         });
         // Zoom z is done when its flag is 1.
         d.zoomDone = {{},

@@ -2,19 +2,17 @@
 
 #include <tuple>
 
+#include "engine/use_rules.h"
+
 namespace vm {
 
 namespace {
 
-Json L(std::initializer_list<Json> entries) { return numbered(entries); }
-
-// A one-target zoom spot rule: the item is dropped on the hit area of zoom view `zoom`'s inner
-// clip while it shows `label`, and sets `hitFlag`.
-Json zoomSpot(int hitFlag, int zoom, const char* label) { return L({1, 1, 1, 1, L({hitFlag}), L({zoom}), L({label})}); }
-
-// A gated sub-clip rule: dropped on zoom view `zoom`'s hit area while it is shown and the item's
-// own sub-clip s_<n> shows "a1".
-Json gatedSubClip(int hitFlag, int zoom) { return L({1, 1, 2, 1, 1, 2, L({hitFlag}), L({zoom}), L({"a1"}), L({"a1"}), 1}); }
+// A flower-box pot: the item dropped on zoom view `zoom`'s hit area while it is shown and the
+// item's own sub-clip s_<n> shows "a1" sets `flag`.
+Json potRule(int flag, int zoom) {
+    return useRule(RuleKind::GatedSubClip, {{.flag = flag, .place = zoom, .label = "a1", .subLabel = "a1"}});
+}
 
 FlagRef taken(int n) { return takenFlag(n); }
 FlagRef hitFlag(int h) { return hitFlagRef(h); }
@@ -220,39 +218,36 @@ const LevelData& level2Data() {
         d.zooms = 23;
         d.hits = 35;
         d.pieces.assign(23, 1);
-        // Four rooms in a row: Right leads on, Left back; Up is never shown.
-        d.GME_BTNARR = Json::array({"", "", L({1, 0, 0, 0}), L({1, 1, 0, 0}), L({1, 1, 0, 0}), L({0, 1, 0, 0})});
-        d.GME_LBLARR = Json::array(
-            {"", "", L({"a2", 0, 0, 0}), L({"a3", "a1", 0, 0}), L({"a4", "a2", 0, 0}), L({0, "a3", 0, 0})});
+        setRoomsInARow(d, 4);
         // Items 4, 9 and 16 are examined; taking item 17 out of item 16's page empties it.
-        d.GME_IN_WIN_ARR = L({4, 9, 16});
-        d.GME_IN_WIN_OBJ_ARR = L({Json::array({Json::array({1}), Json::array({0})}),
-                                  Json::array({Json::array({1}), Json::array({0})}),
-                                  Json::array({Json::array({0}), Json::array({17})})});
+        setExaminedItems(d, {{.item = 4}, {.item = 9}, {.item = 16, .emptiedBy = 17}});
+        // The use rules, item by item: the rule kind, the flag the drop sets, the zoom view (or
+        // window page) and the label its inner clip shows.
+        using R = RuleKind;
         d.OBJECT_PROC_ARR = Json::array({
             "",
-            zoomSpot(2, 7, "a1"),    // 1
-            zoomSpot(3, 1, "a1"),    // 2
-            zoomSpot(4, 10, "a1"),   // 3
-            L({}),                   // 4: examined (window page 1)
-            zoomSpot(7, 6, "a2"),    // 5
-            zoomSpot(9, 6, "a6"),    // 6
-            zoomSpot(11, 20, "a1"),  // 7
-            zoomSpot(13, 22, "a1"),  // 8
-            L({}),                   // 9: examined (window page 2)
-            L({1, 1, 1, 1, L({16, 17}), L({2, 18}), L({"a1", "a1"})}),  // 10: two targets
-            gatedSubClip(18, 16),    // 11
-            zoomSpot(22, 12, "a1"),  // 12
-            gatedSubClip(19, 16),    // 13
-            zoomSpot(23, 9, "a1"),   // 14
-            L({2, 1, 1, L({24}), L({3}), L({"a1"})}),  // 15: onto window page 3
-            L({}),                   // 16: examined (window page 3)
-            zoomSpot(25, 14, "a1"),  // 17
-            zoomSpot(26, 21, "a1"),  // 18
-            zoomSpot(27, 3, "a1"),   // 19
-            zoomSpot(29, 17, "a1"),  // 20
-            zoomSpot(31, 8, "a2"),   // 21
-            zoomSpot(33, 23, "a1"),  // 22
+            oneTargetRule(R::ZoomSpot, 2, 7, "a1"),    // 1
+            oneTargetRule(R::ZoomSpot, 3, 1, "a1"),    // 2
+            oneTargetRule(R::ZoomSpot, 4, 10, "a1"),   // 3
+            noUseRule(),                               // 4: examined (window page 1)
+            oneTargetRule(R::ZoomSpot, 7, 6, "a2"),    // 5
+            oneTargetRule(R::ZoomSpot, 9, 6, "a6"),    // 6
+            oneTargetRule(R::ZoomSpot, 11, 20, "a1"),  // 7
+            oneTargetRule(R::ZoomSpot, 13, 22, "a1"),  // 8
+            noUseRule(),                               // 9: examined (window page 2)
+            useRule(R::ZoomSpot, {{.flag = 16, .place = 2, .label = "a1"}, {.flag = 17, .place = 18, .label = "a1"}}),  // 10
+            potRule(18, 16),                           // 11
+            oneTargetRule(R::ZoomSpot, 22, 12, "a1"),  // 12
+            potRule(19, 16),                           // 13
+            oneTargetRule(R::ZoomSpot, 23, 9, "a1"),   // 14
+            oneTargetRule(R::WindowSpot, 24, 3, "a1"), // 15: onto window page 3
+            noUseRule(),                               // 16: examined (window page 3)
+            oneTargetRule(R::ZoomSpot, 25, 14, "a1"),  // 17
+            oneTargetRule(R::ZoomSpot, 26, 21, "a1"),  // 18
+            oneTargetRule(R::ZoomSpot, 27, 3, "a1"),   // 19
+            oneTargetRule(R::ZoomSpot, 29, 17, "a1"),  // 20
+            oneTargetRule(R::ZoomSpot, 31, 8, "a2"),   // 21
+            oneTargetRule(R::ZoomSpot, 33, 23, "a1"),  // 22
         });
         // Zoom z is done when all of its flags are 1. Zooms 3, 17 and 20 wait for the puzzle their
         // own event unlocks.

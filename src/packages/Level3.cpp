@@ -1,13 +1,10 @@
 #include "packages/Level3.h"
 
+#include "engine/use_rules.h"
+
 namespace vm {
 
 namespace {
-
-Json L(std::initializer_list<Json> entries) { return numbered(entries); }
-
-// A one-target row of the zoom spot rule: the item sets hitFlag on zoom view `zoom` at `label`.
-Json zoomRule(int hitFlag, int zoom, const char* label = "a1") { return L({1, 1, 1, 1, L({hitFlag}), L({zoom}), L({label})}); }
 
 FlagRef taken(int n) { return takenFlag(n); }
 FlagRef hitFlag(int h) { return hitFlagRef(h); }
@@ -184,35 +181,35 @@ const LevelData& level3Data() {
         d.zooms = 32;
         d.hits = 50;  // flags 3, 12, 32 and 46 to 50 are never used
         d.pieces.assign(21, 1);
-        // Three rooms in a row: Right leads on, Left back; Up is never shown.
-        d.GME_BTNARR = Json::array({"", "", L({1, 0, 0, 0}), L({1, 1, 0, 0}), L({0, 1, 0, 0})});
-        d.GME_LBLARR = Json::array({"", "", L({"a2", 0, 0, 0}), L({"a3", "a1", 0, 0}), L({0, "a2", 0, 0})});
+        setRoomsInARow(d, 3);
         // Items 14 and 10 are examined; taking item 19 out of item 14's page empties it.
-        d.GME_IN_WIN_ARR = L({14, 10});
-        d.GME_IN_WIN_OBJ_ARR = L({Json::array({Json::array({0}), Json::array({19})}),
-                                  Json::array({Json::array({1}), Json::array({0})})});
+        setExaminedItems(d, {{.item = 14, .emptiedBy = 19}, {.item = 10}});
+        // The use rules, item by item: the rule kind, the flag the drop sets, the zoom view (or
+        // room spot) and the label its clip shows.
+        using R = RuleKind;
         d.OBJECT_PROC_ARR = Json::array({
             "",
-            zoomRule(28, 21),                                      // 1
-            zoomRule(30, 23),                                      // 2
-            zoomRule(37, 28, "a3"),                                // 3
-            zoomRule(23, 17),                                      // 4
-            L({1, 1, 1, 2, L({42}), L({33}), L({"a1"}), L({3})}),  // 5: the room spot 33 of room 2
-            zoomRule(16, 12),                                      // 6
-            zoomRule(22, 16),                                      // 7
-            zoomRule(40, 31),                                      // 8
-            zoomRule(14, 10),                                      // 9
-            L({}),                                                 // 10: examined (window page 2)
-            zoomRule(41, 32),                                      // 11
-            zoomRule(15, 11),                                      // 12
-            zoomRule(11, 9),                                       // 13
-            L({}),                                                 // 14: examined (window page 1)
-            zoomRule(8, 6),                                        // 15
-            zoomRule(29, 22),                                      // 16
-            zoomRule(24, 18),                                      // 17
-            zoomRule(27, 20),                                      // 18
-            zoomRule(2, 2),                                        // 19
-            zoomRule(6, 4),                                        // 20
+            oneTargetRule(R::ZoomSpot, 28, 21, "a1"),  // 1
+            oneTargetRule(R::ZoomSpot, 30, 23, "a1"),  // 2
+            oneTargetRule(R::ZoomSpot, 37, 28, "a3"),  // 3
+            oneTargetRule(R::ZoomSpot, 23, 17, "a1"),  // 4
+            // 5: the room spot 33 of room 2, which the room clip shows on its frame 3
+            useRule(R::RoomSpot, {{.flag = 42, .place = 33, .label = "a1", .roomFrame = 3}}),
+            oneTargetRule(R::ZoomSpot, 16, 12, "a1"),  // 6
+            oneTargetRule(R::ZoomSpot, 22, 16, "a1"),  // 7
+            oneTargetRule(R::ZoomSpot, 40, 31, "a1"),  // 8
+            oneTargetRule(R::ZoomSpot, 14, 10, "a1"),  // 9
+            noUseRule(),                               // 10: examined (window page 2)
+            oneTargetRule(R::ZoomSpot, 41, 32, "a1"),  // 11
+            oneTargetRule(R::ZoomSpot, 15, 11, "a1"),  // 12
+            oneTargetRule(R::ZoomSpot, 11, 9, "a1"),   // 13
+            noUseRule(),                               // 14: examined (window page 1)
+            oneTargetRule(R::ZoomSpot, 8, 6, "a1"),    // 15
+            oneTargetRule(R::ZoomSpot, 29, 22, "a1"),  // 16
+            oneTargetRule(R::ZoomSpot, 24, 18, "a1"),  // 17
+            oneTargetRule(R::ZoomSpot, 27, 20, "a1"),  // 18
+            oneTargetRule(R::ZoomSpot, 2, 2, "a1"),    // 19
+            oneTargetRule(R::ZoomSpot, 6, 4, "a1"),    // 20
         });
         // Zoom z is done when its flag is 1. The zoom views that yield no item are done on the
         // result of the lock their own event unlocks.

@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "app/check/explore.h"
+#include "engine/use_rules.h"
 
 namespace vm::test {
 namespace {
 
 Json L(std::initializer_list<Json> entries) { return numbered(entries); }
-Json zoomRule(int flag, int zoom) { return L({1, 1, 1, 1, L({flag}), L({zoom}), L({"a1"})}); }
+Json zoomRule(int flag, int zoom) { return oneTargetRule(RuleKind::ZoomSpot, flag, zoom); }
 
 //   item  where               use
 //   1     lying in the room   zoom 1 (flag 1), which gives item 2; also spent by zoom 3's lock
@@ -26,8 +27,7 @@ LevelData brokenLevel() {
     d.zooms = 7;
     d.hits = 9;
     d.pieces.assign(4, 1);
-    d.GME_BTNARR = Json::array({"", "", L({0, 0, 0, 0})});
-    d.GME_LBLARR = Json::array({"", "", L({0, 0, 0, 0})});
+    setRoomsInARow(d, 1);
     d.GME_IN_WIN_ARR = L({});
     d.OBJECT_PROC_ARR = Json::array({"", zoomRule(1, 1), zoomRule(5, 2), zoomRule(4, 5)});
     using K = SceneKind;

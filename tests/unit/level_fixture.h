@@ -40,11 +40,8 @@ inline const LevelData& fixtureLevelData() {
         d.zooms = 9;
         d.hits = 16;
         d.pieces = {0, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1};
-        d.GME_BTNARR = Json::array({"", "", L({1, 0, 0, 0}), L({0, 1, 0, 0})});
-        d.GME_LBLARR = Json::array({"", "", L({"a2", 0, 0, 0}), L({0, "a1", 0, 0})});
-        d.GME_IN_WIN_ARR = L({4, 6});
-        d.GME_IN_WIN_OBJ_ARR = L({Json::array({Json::array({0}), Json::array({5})}),
-                                  Json::array({Json::array({1}), Json::array({0})})});
+        setRoomsInARow(d, 2);
+        setExaminedItems(d, {{.item = 4, .emptiedBy = 5}, {.item = 6}});
         d.OBJECT_PROC_ARR = Json::array({
             "",
             L({1, 1, 1, 1, L({1}), L({2}), L({"a1"})}),

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
+#include "file_bytes.h"
 #include "packages/Level1.h"
 #include "packages/Level2.h"
 #include "packages/Level3.h"
@@ -105,6 +107,17 @@ TEST_P(LevelTablesTest, TheRoomsShareTheZoomViewsOut) {
     EXPECT_EQ(next, d.zooms + 1);
     EXPECT_EQ(d.GME_BTNARR.size(), d.rooms.size() + 1);
     EXPECT_EQ(d.GME_LBLARR.size(), d.rooms.size() + 1);
+}
+
+// The use rules are written with the typed builders of engine/use_rules.h; what they write is the
+// stored row a saved record carries and the engine reads, kept item by item in data/use_rules.json.
+// A builder or a level's rule that writes anything else changes what old records mean.
+TEST_P(LevelTablesTest, TheUseRulesWriteTheRowsARecordKeeps) {
+    const LevelData& d = *GetParam()();
+    const Json rows = Json::parse(readBytes(std::filesystem::path(VM_SOURCE_DIR) / "tests/unit/data/use_rules.json"));
+    const Json& want = rows.at("level" + std::to_string(d.level));
+    ASSERT_EQ(d.OBJECT_PROC_ARR.size(), want.size());
+    for (size_t n = 0; n < want.size(); ++n) EXPECT_EQ(d.OBJECT_PROC_ARR[n], want[n]) << "item " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTablesTest,

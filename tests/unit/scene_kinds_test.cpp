@@ -29,11 +29,8 @@ const LevelData& kindsData() {
         d.zooms = 7;
         d.hits = 10;
         d.pieces.assign(7, 1);
-        d.GME_BTNARR = Json::array({"", "", numbered({0, 0, 0, 0})});
-        d.GME_LBLARR = Json::array({"", "", numbered({0, 0, 0, 0})});
-        d.GME_IN_WIN_ARR = numbered({4, 6});
-        d.GME_IN_WIN_OBJ_ARR = numbered({Json::array({Json::array({1}), Json::array({0})}),
-                                         Json::array({Json::array({1}), Json::array({0})})});
+        setRoomsInARow(d, 1);
+        setExaminedItems(d, {{.item = 4}, {.item = 6}});
         d.OBJECT_PROC_ARR = Json::array({"", numbered({1, 1, 1, 1, numbered({1, 2}), numbered({1, 2}), numbered({"a1", "a1"})}),
                                          numbered({1, 1, 1, 1, numbered({3}), numbered({3}), numbered({"a1"})}),
                                          numbered({}), numbered({}), numbered({}), numbered({})});
