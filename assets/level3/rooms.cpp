@@ -603,7 +603,11 @@ void automatonView(Pen& p, int label, double t) {
     // The slot, first behind the brass flap.
     p.rect({300, 240, 80, 12}, solid(pal::black), solid(c::outline), 2);
     const double flap = label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1;
-    if (flap < 1) p.rect({260, 210 - 60 * flap, 160, 70 - 40 * flap}, vertical(210, 280, c::brassLight, c::brassDark), solid(c::outline), 3);
+    if (flap < 1) {
+        p.rect({260, 210 - 60 * flap, 160, 70 - 40 * flap}, vertical(210, 280, c::brassLight, c::brassDark), solid(c::outline), 3);
+        // A knob at its lower edge to lift it by.
+        if (flap == 0) p.circle({340, 266}, 8, vertical(258, 274, c::brassLight, c::brassDark), solid(c::outline), 2);
+    }
     if (label >= 4) {
         const double drop = label == 4 ? ease::quadOut(t) : 1;
         p.circle({340, 246 + 100 * drop}, 10, solid(c::brass, 1 - drop));
@@ -794,7 +798,7 @@ std::vector<ZoomArt> zoomRows() {
         a.zoom = 28, a.kind = SceneKind::Own, a.own = OwnLayout::TapThenItem, a.offer = 16, a.prop = automatonProp, a.view = automatonView;
         a.click = {250, 200, 180, 90}, a.hit = {270, 200, 140, 90};
         a.offerAt = {430, 380}, a.offerInRoom = {281, 308};
-        a.captions = caps({"A brass flap", "", "A slot for a token", "", ""});
+        a.captions = caps({"A brass flap: tap it to lift it", "", "A slot for a token", "", ""});
         rows.push_back(a);
     }
     rows.push_back(dial(29, 0, Body::Box, 0x2F5FC8, blueBoxProp, {}, blueBoxEnd));

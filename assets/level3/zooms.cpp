@@ -15,13 +15,18 @@ namespace {
 
 constexpr uint32_t plaster = 0x2E5A4E, plasterDark = 0x16302A, copper = 0xB8683A, copperDark = 0x6A3416;
 
-// The tap area of clickmc: a faint ring with a pale fill, so the player sees what to tap.
+// The tap area of clickmc: a faint frame with a pale fill and a pointing hand in its corner, so
+// the player sees something to tap, not a place to drop an item on (those are rings).
 std::string clickSymbol(Library& lib, const std::string& owner, Rect r) {
     const std::string name = owner + ".click";
     SymbolBuilder b(lib, name);
     Pen p{b};
     p.rrect({0, 0, r.w, r.h}, 12, solid(col::lamp, 0.06), solid(col::lamp, 0.5), 2.5);
     p.rrect({6, 6, r.w - 12, r.h - 12}, 9, none(), solid(col::lamp, 0.2), 1.5);
+    const Point h{r.w - 18, r.h - 16};
+    p.circle(h, 13, solid(col::brass), solid(col::outline), 2);
+    p.rrect({h.x - 3, h.y - 11, 6, 12}, 3, solid(pal::white), solid(col::outline), 1.2);
+    p.rrect({h.x - 6, h.y - 1, 12, 8}, 3, solid(pal::white), solid(col::outline), 1.2);
     return name;
 }
 
