@@ -305,7 +305,9 @@ void innerPainting(Library& lib) {
     paintingProp(prop);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    Pen p{b};
+    // The painting at 0.85 of its first size from the top of its frame, ending above the Down
+    // button.
+    Pen p = Pen{b}.at(51, 10.5, 0.85);
     p.rect({150, 70, 380, 300}, vertical(70, 370, c::brassLight, c::brassDark), solid(c::outline), 4);
     p.rect({166, 86, 348, 268}, vertical(86, 354, 0x6A1E30, 0x2A0A14), solid(c::brassDark), 2);
     // The crown.
@@ -398,8 +400,12 @@ void innerStrongbox(Library& lib) {
     v.layout(fr);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b, c::wall, c::wallDark);
-    closeupTable(b, 400);
-    Pen all{b};
+    closeupTable(b, 344);
+    // The box at 0.9 of its first size, its lid just below the caption and its foot on a table
+    // raised clear of the Down button.
+    const double k = 0.9;
+    auto boxPen = [k](Pen p) { return p.at(340 * (1 - k), 110 - 150 * k, k); };
+    Pen all = boxPen(Pen{b});
     all.rect({110, 200, 460, 210}, vertical(200, 410, c::ironLight, c::ironDark), solid(c::outline), 4);
     for (double x : {126.0, 554.0})
         for (double y : {216.0, 394.0}) all.circle({x, y}, 6, solid(c::steel), solid(c::outline), 1.5);
@@ -412,26 +418,26 @@ void innerStrongbox(Library& lib) {
             p.rect({96, 196, 488, 8}, solid(c::ironDark));
             return;
         }
-        double rise = 80 * open;
+        double rise = 50 * open;
         p.poly({{112, 204}, {568, 204}, {548, 186 - 30 * open}, {132, 186 - 30 * open}}, solid(0x0E0C0A));
         p.poly({{100, 186 - 30 * open}, {580, 186 - 30 * open}, {566, 150 - rise}, {114, 150 - rise}},
                vertical(150 - rise, 186, 0x4A5060, 0x2A2E38), solid(c::outline), 3);
         p.rect({96, 196, 488, 8}, solid(c::ironDark));
     };
-    Pen a1{b, 1, 1};
+    Pen a1 = boxPen(Pen{b, 1, 1});
     lid(a1, 0);
     caption(b, "Three buttons and no keyhole", pal::mist, a1.first, a1.last, false);
     for (int f = a2; f <= a2e; ++f) {
-        Pen p{b, f, f};
+        Pen p = boxPen(Pen{b, f, f});
         lid(p, ease::quadOut(ease::progress(f, a2, a2e)));
     }
-    Pen end{b, a3, a3};
+    Pen end = boxPen(Pen{b, a3, a3});
     lid(end, 1);
     // The pads: pieces 1, 2, 3 sit right, left and middle.
     const double xs[] = {430, 250, 340};
-    v.pieces({padSymbol(lib, 4, 1), padSymbol(lib, 4, 2), padSymbol(lib, 4, 3)}, {{xs[0], 305}, {xs[1], 305}, {xs[2], 305}}, 1.2,
-             Stretch{1, fr.total});
-    v.pickup({340, 160}, 1.4);
+    v.pieces({padSymbol(lib, 4, 1), padSymbol(lib, 4, 2), padSymbol(lib, 4, 3)},
+             {all.map(Point{xs[0], 305}), all.map(Point{xs[1], 305}), all.map(Point{xs[2], 305})}, 1.2 * k, Stretch{1, fr.total});
+    v.pickup(all.map(Point{340, 160}), 1.4 * k);
 }
 
 // Zoom view 5: the puzzle box. Its lid opens on a picture in six tiles; once whole, a drawer
@@ -456,22 +462,23 @@ void innerPuzzleBox(Library& lib) {
     v.layout(fr);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    closeupTable(b, 392);
+    // The box's body, low enough for the Down button to sit below it on the table.
+    closeupTable(b, 348);
     Pen all{b};
-    all.rect({120, 300, 440, 100}, vertical(300, 400, c::wood, c::woodDark), solid(c::outline), 3);
-    all.rect({140, 318, 400, 60}, none(), solid(c::woodLight, 0.6), 2);
+    all.rect({120, 300, 440, 52}, vertical(300, 352, c::wood, c::woodDark), solid(c::outline), 3);
+    all.rect({140, 312, 400, 30}, none(), solid(c::woodLight, 0.6), 2);
     Pen a1{b, 1, 1};
     caption(b, "A puzzle box with an inlaid lid", pal::mist, a1.first, a1.last, false);
     // The open lid: a board holding the six tiles.
     const Point origin{184, 128};
-    // The drawer slides out from under the board.
+    // The drawer slides out from under the board on the left, clear of the Down button.
     for (int f = a3; f <= a4; ++f) {
         Pen p{b, f, f};
         double t = f == a4 ? 1 : ease::quadOut(ease::progress(f, a3, a3e));
-        double y = 356 + 40 * t;
-        p.rect({180, y - 40, 320, 40 + 10 * t}, vertical(y - 40, y + 10, c::wood, c::woodDeep), solid(c::outline), 3);
-        p.rect({192, y - 34, 296, 30 + 8 * t}, solid(0x1A0E08));
-        p.rrect({316, y - 4, 48, 12}, 5, solid(c::brass), solid(c::outline), 1.5);
+        double y = 346 + 40 * t;
+        p.rect({134, y - 40, 160, 40 + 10 * t}, vertical(y - 40, y + 10, c::wood, c::woodDeep), solid(c::outline), 3);
+        p.rect({146, y - 34, 136, 30 + 8 * t}, solid(0x1A0E08));
+        p.rrect({190, y - 4, 48, 12}, 5, solid(c::brass), solid(c::outline), 1.5);
     }
     for (int f = a2; f <= a4; ++f) {
         Pen p{b, f, f};
@@ -491,7 +498,7 @@ void innerPuzzleBox(Library& lib) {
     for (int i = 1; i <= 6; ++i) homes.push_back({origin.x + ((i - 1) % 3) * (kTileW + 4), origin.y + double((i - 1) / 3) * (kTileH + 4)});
     v.pieces({tile}, homes, 1, Stretch{a2, a3e});
     b.place("picture", picture, a4, a4).at(origin.x, origin.y).scaleXY((3 * kTileW + 8) / (3 * kTileW), (2 * kTileH + 4) / (2 * kTileH));
-    v.pickup({250, 378}, 1.1);
+    v.pickup({214, 368}, 1.1);
 }
 
 // Zoom view 6: the mantel clock. A little door under its face hides two buttons; pressed in the
@@ -500,8 +507,8 @@ void innerClock(Library& lib) {
     const Frames fr = subViewFrames(18);
     const int a2 = fr.at(2), a3 = fr.at(3), a3e = fr.end(3), a4 = fr.at(4);
     defineArt(lib, "L1.Inner6.door", [](Pen& p) {
-        p.rrect({292, 296, 96, 56}, 8, vertical(296, 352, c::woodLight, c::woodDark), solid(c::outline), 3);
-        p.rrect({302, 305, 76, 38}, 6, none(), solid(c::brass), 2);
+        p.rrect({292, 292, 96, 64}, 8, vertical(292, 356, c::woodLight, c::woodDark), solid(c::outline), 3);
+        p.rrect({302, 301, 76, 46}, 6, none(), solid(c::brass), 2);
         p.circle({370, 324}, 5, solid(c::brassLight), solid(c::outline), 1.5);
     });
     ZoomView v = zoomView(lib, 6);
@@ -509,8 +516,12 @@ void innerClock(Library& lib) {
     v.layout(fr);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    closeupTable(b, 410);
-    // The clock case on the view of the whole clock (first and last views).
+    closeupTable(b, 352);
+    // The whole clock (first and last views) drawn at 0.72 of its first size, from below the
+    // caption down to the table, raised clear of the Down button.
+    const double k = 0.724;
+    const Point at{340 * (1 - k), 116 - 90 * k};
+    // The clock case.
     auto clockCase = [&](Pen& p) {
         std::vector<Point> top = {{200, 410}, {200, 200}};
         for (Point q : arc(340, 200, 140, 110, 180, 360, 24)) top.push_back(q);
@@ -535,7 +546,7 @@ void innerClock(Library& lib) {
     };
     for (int f = 1; f <= fr.total; ++f) {
         if (f == a2) continue;
-        Pen p = Pen{b, f, f}.at(51, 40, 0.85);
+        Pen p = Pen{b, f, f}.at(at.x, at.y, k);
         clockCase(p);
         double open = f < a3 ? 0 : f >= a4 ? 1 : ease::quadOut(ease::progress(f, a3, a3e));
         if (open > 0) {
@@ -547,17 +558,17 @@ void innerClock(Library& lib) {
             }
         }
         face(p, open);
-        p.rect({292, 296, 96, 56}, solid(0x1A0E08), solid(c::outline), 2);
+        p.rect({292, 292, 96, 64}, solid(0x1A0E08), solid(c::outline), 2);
     }
     Pen a1{b, 1, 1};
     caption(b, "A little door below the dial", pal::mist, a1.first, a1.last, false);
     // The sub-view: the open little door and its two buttons.
     Pen sub{b, a2, a2};
-    sub.rrect({140, 110, 400, 280}, 20, vertical(110, 390, c::woodLight, c::woodDark), solid(c::outline), 4);
-    sub.rrect({170, 140, 340, 220}, 14, solid(0x1A0E08), solid(c::brass), 3);
+    sub.rrect({140, 110, 400, 240}, 20, vertical(110, 350, c::woodLight, c::woodDark), solid(c::outline), 4);
+    sub.rrect({170, 140, 340, 180}, 14, solid(0x1A0E08), solid(c::brass), 3);
     caption(b, "Behind the little door", pal::cream, sub.first, sub.last, true);
-    v.switchPart("L1.Inner6.door", {51, 40}, 0.85);
-    v.pieces({padSymbol(lib, 6, 1), padSymbol(lib, 6, 2)}, {{270, 250}, {410, 250}}, 1.4);
+    v.switchPart("L1.Inner6.door", at, k);
+    v.pieces({padSymbol(lib, 6, 1), padSymbol(lib, 6, 2)}, {{270, 230}, {410, 230}}, 1.4);
     Pen end{b, a4, a4};
     caption(b, "A card was hidden behind the dial", c::lamp, end.first, end.last, true);
 }
@@ -577,7 +588,8 @@ void innerChart(Library& lib) {
     Pen prop{v.zoomClip(), 1, 1};
     chartProp(prop);
     closeupBackdrop(b);
-    Pen all = Pen{b}.at(51, 50, 0.85);
+    // The chart at 0.7 of its first size, between the caption and the Down button.
+    Pen all = Pen{b}.at(102, 61, 0.7);
     all.rect({90, 70, 500, 340}, vertical(70, 410, c::wood, c::woodDark), solid(c::outline), 4);
     all.rect({110, 90, 460, 300}, vertical(90, 390, c::paper, c::paperDark));
     all.line({{120, 320}, {180, 296}, {230, 330}, {300, 300}, {360, 340}, {430, 290}, {500, 316}, {560, 300}}, 0x8A7A5A, 3, 0.7);
@@ -595,7 +607,7 @@ void innerChart(Library& lib) {
         if (f < a2 + 4) continue;
         Point lensAt{196, 352};
         double aim = 150 + 260 * t;  // where the beam falls along the chart
-        p.poly({lensAt, {aim - 90, 150}, {aim + 40, 130}, {lensAt.x + 14, lensAt.y + 6}}, solid(c::violet, 0.24));
+        p.poly({lensAt, all.map(Point{aim - 90, 150}), all.map(Point{aim + 40, 130}), {lensAt.x + 14, lensAt.y + 6}}, solid(c::violet, 0.24));
     }
     auto torch = b.place("torch", "L1.Item18", a2, a3);
     torch.key(a2, 120, 470, 2.2, 0).tweenTo(a2 + 4, 170, 390, 2.2, 1).tweenTo(a2e, 170, 390, 2.2, 1);

@@ -1,4 +1,6 @@
-// Room 2 of the study: the door wall, with zoom views 10 to 17.
+// Room 2 of the study: the door wall, with zoom views 10 to 17. Each close-up says in a caption
+// across its top what the thing is and what happened, its props drawn between that caption and
+// the Down button.
 //
 //   10 the front door in the middle: the door key turns its lock, and the door swings open
 //   11 the letter box: the brass key opens it; a postcard inside tells the order of two pads
@@ -129,7 +131,8 @@ void addZoom10(Library& lib) {
     const Frames s = useFrames(18);
     v.layout(s);
     SymbolBuilder& b = v.inner();
-    closeupBackdrop(b, c::woodLight, c::woodDark);
+    // A darker door face than the room's, so that the caption over it reads.
+    closeupBackdrop(b, c::wood, c::woodDark);
     Pen p{b};
     // the door face, its edge and the frame it shuts against
     for (double x = 40; x < 500; x += 92) p.rect({x, 30, 2, 420}, solid(c::woodDeep, 0.35));
@@ -141,13 +144,19 @@ void addZoom10(Library& lib) {
     p.rect({420, 234, 80, 60}, vertical(234, 294, c::brass, c::brassDark), solid(c::outline), 2);
     p.rect({512, 226, 50, 76}, vertical(226, 302, c::brass, c::brassDark), solid(c::outline), 2);
     p.rect({522, 248, 30, 32}, solid(0x0A0604));
-    // the lock plate with the knob above the keyhole
-    const Point hole{320, 264};
-    p.rrect({250, 74, 140, 270}, 20, vertical(74, 344, c::brassLight, c::brassDark), solid(c::outline), 3);
-    p.rrect({262, 86, 116, 246}, 14, none(), solid(c::brassDark), 2);
-    p.circle({320, 154}, 48, vertical(106, 202, c::brassLight, c::brassDark), solid(c::outline), 3);
-    p.circle({306, 140}, 16, solid(pal::white, 0.3));
-    keyhole(p, hole, 60);
+    // the lock plate with the knob above the keyhole, drawn at 0.85 of its first size between the
+    // caption and the Down button
+    auto lockPen = [](Pen q) { return q.at(48, 49.1, 0.85); };
+    const Point drawnHole{320, 264};                     // on the plate as first drawn
+    const Point hole = lockPen(Pen{b}).map(drawnHole);  // in the view
+    {
+        Pen q = lockPen(p);
+        q.rrect({250, 74, 140, 270}, 20, vertical(74, 344, c::brassLight, c::brassDark), solid(c::outline), 3);
+        q.rrect({262, 86, 116, 246}, 14, none(), solid(c::brassDark), 2);
+        q.circle({320, 154}, 48, vertical(106, 202, c::brassLight, c::brassDark), solid(c::outline), 3);
+        q.circle({306, 140}, 16, solid(pal::white, 0.3));
+        keyhole(q, drawnHole, 60);
+    }
     // the bolt: out into the frame while locked, drawn back as the key turns
     const int turn0 = s.at(2) + 7, turn1 = s.at(2) + 12;
     eachFrame(b, 1, s.total, [&](Pen& q, double) {
@@ -157,11 +166,12 @@ void addZoom10(Library& lib) {
         q.rect({440, 250, right - 440, 28}, vertical(250, 278, c::steel, c::ironLight), solid(c::outline), 2);
     });
     // the key: carried to the keyhole, then standing in it and turning
-    b.place("key", "L1.Item22", s.at(2), s.at(2) + 5).at(560, 150).scale(1.8).tweenTo(s.at(2) + 5, hole.x + 40, hole.y - 40, 1.4);
+    b.place("key", "L1.Item22", s.at(2), s.at(2) + 5).at(560, 150).scale(1.8).tweenTo(s.at(2) + 5, hole.x + 34, hole.y - 34, 1.2);
     eachFrame(b, s.at(2) + 6, s.total, [&](Pen& q, double) {
         int f = q.first;
         double k = f <= turn0 ? 0 : f >= turn1 ? 1 : double(f - turn0) / (turn1 - turn0);
-        keyBow(q, {hole.x, hole.y + 6}, 1.4, k, c::steel, pal::white);
+        Pen onPlate = lockPen(q);
+        keyBow(onPlate, {drawnHole.x, drawnHole.y + 6}, 1.4, k, c::steel, pal::white);
     });
     // unlocked: moonlight through the gap between the door and its frame
     eachFrame(b, turn1 + 1, s.total, [](Pen& q, double t) {
@@ -169,6 +179,8 @@ void addZoom10(Library& lib) {
         glowSpot(q.b, {503, 220}, 60, 0xB9D4FF, 0.3, q.first, q.last);
     });
     placeHitArea(lib, v, "L1.Z10", around(hole, 130, 150));
+    caption(b, "The front door, locked fast", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "The key turns: the door opens", c::lamp, s.at(3), s.total, true);
 }
 
 // ---------------------------------------------------------------- zoom 11, the letter box
@@ -194,7 +206,10 @@ void addZoom11(Library& lib) {
     v.layout(s);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    Pen p{b};
+    // The box drawn at 0.78 of its first size, between the caption and the Down button (its flap
+    // falls open to y 378 as first drawn).
+    auto boxPen = [](Pen q) { return q.at(74.8, 55.4, 0.78); };
+    Pen p = boxPen(Pen{b});
     const Rect box{190, 70, 300, 284};
     p.rect({box.x + 8, box.y + 10, box.w, box.h}, solid(pal::black, 0.3));
     p.rrect(box, 12, vertical(box.y, box.bottom(), c::woodLight, c::woodDark), solid(c::outline), 3);
@@ -205,7 +220,7 @@ void addZoom11(Library& lib) {
     // inside: a postcard of the lighthouse with an order of two pads written on it
     const int open0 = s.at(2) + 9;
     {
-        Pen q{b, open0, s.total};
+        Pen q = boxPen(Pen{b, open0, s.total});
         q.rect(front, vertical(front.y, front.bottom(), 0x1A100A, 0x2A1A10));
         const Rect card{front.x + 20, front.y + 20, front.w - 40, front.h - 50};
         q.rect({card.x + 4, card.y + 5, card.w, card.h}, solid(pal::black, 0.4));
@@ -218,7 +233,8 @@ void addZoom11(Library& lib) {
         drawLockAnswer(q, 28, {card.x + card.w / 2, card.y + card.h - 44}, 52, 0x2A1A40);
     }
     // the front flap, shut on its lock, falling open on its bottom hinge
-    eachFrame(b, 1, s.total, [&](Pen& q, double) {
+    eachFrame(b, 1, s.total, [&](Pen& onFrame, double) {
+        Pen q = boxPen(onFrame);
         int f = q.first;
         double t = f < open0 ? 0 : f >= s.end(2) ? 1 : double(f - open0 + 1) / (s.end(2) - open0 + 1);
         t = ease::quadOut(t);
@@ -232,14 +248,20 @@ void addZoom11(Library& lib) {
             q.rrect({front.x + 14, front.y + 14, front.w - 28, front.h - 28}, 6, none(), solid(c::woodDeep, 0.7), 2);
         }
     });
-    const Point hole{340, front.y + front.h / 2 + 10};
+    const Point drawnHole{340, front.y + front.h / 2 + 10};
+    const Point hole = p.map(drawnHole);
     {
-        Pen q{b, 1, open0 - 1};
-        keyhole(q, hole, 56);
+        Pen q = boxPen(Pen{b, 1, open0 - 1});
+        keyhole(q, drawnHole, 56);
     }
-    b.place("key", "L1.Item1", s.at(2), s.at(2) + 4).at(560, 130).scale(1.6).tweenTo(s.at(2) + 4, hole.x + 30, hole.y - 30, 1.2);
-    eachFrame(b, s.at(2) + 5, open0 - 1, [&](Pen& q, double t) { keyBow(q, {hole.x, hole.y + 6}, 1.2, t, c::brass, c::brassLight); });
+    b.place("key", "L1.Item1", s.at(2), s.at(2) + 4).at(560, 130).scale(1.6).tweenTo(s.at(2) + 4, hole.x + 24, hole.y - 24, 1);
+    eachFrame(b, s.at(2) + 5, open0 - 1, [&](Pen& q, double t) {
+        Pen onBox = boxPen(q);
+        keyBow(onBox, {drawnHole.x, drawnHole.y + 6}, 1.2, t, c::brass, c::brassLight);
+    });
     placeHitArea(lib, v, "L1.Z11", around(hole, 130, 140));
+    caption(b, "A letter box, its flap locked", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "The flap falls open on a postcard", c::lamp, s.at(3), s.total, true);
 }
 
 // ---------------------------------------------------------------- zoom 12, the suitcase
@@ -286,19 +308,22 @@ void addZoom12(Library& lib) {
     v.layout(s);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b, c::wallLight, c::floor);
-    closeupTable(b, 380);
-    const Rect bigCase{120, 170, 440, 210};
+    // The case stands on a table raised clear of the Down button.
+    closeupTable(b, 352);
+    const Rect bigCase{120, 142, 440, 210};
     // a1: the whole case; its combination lock is what the player taps
     {
         Pen q{b, s.at(1), s.end(1)};
         suitcase(q, bigCase, 0);
     }
-    defineArt(lib, "L1.Z12.Lock", [](Pen& q) {
-        q.rrect({286, 182, 108, 70}, 10, vertical(182, 252, c::brassLight, c::brassDark), solid(c::outline), 2.5);
+    defineArt(lib, "L1.Z12.Lock", [&](Pen& q) {
+        const double y = bigCase.y + 12;
+        q.rrect({286, y, 108, 70}, 10, vertical(y, y + 70, c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
-            q.rect({302 + i * 26.0, 198, 20, 36}, Paint::linear({0, 198}, {0, 234}, {{0, Color::rgb(0xB8A888)}, {0.5, Color::rgb(0xFFF8E6)}, {1, Color::rgb(0xB8A888)}}),
+            q.rect({302 + i * 26.0, y + 16, 20, 36},
+                   Paint::linear({0, y + 16}, {0, y + 52}, {{0, Color::rgb(0xB8A888)}, {0.5, Color::rgb(0xFFF8E6)}, {1, Color::rgb(0xB8A888)}}),
                    solid(c::outline), 1.5);
-            q.line({{305 + i * 26.0, 216}, {319 + i * 26.0, 216}}, c::outline, 2);
+            q.line({{305 + i * 26.0, y + 34}, {319 + i * 26.0, y + 34}}, c::outline, 2);
         }
     });
     // One clip over the whole timeline, parked out of sight after a1: the script keeps the clip it
@@ -308,21 +333,21 @@ void addZoom12(Library& lib) {
     {
         Pen q{b, s.at(2), s.end(2)};
         q.rect({20, 18, 640, 442}, vertical(18, 460, 0x9A5A30, 0x5A3018));
-        q.rrect({110, 110, 460, 260}, 30, vertical(110, 370, c::brassLight, c::brassDark), solid(c::outline), 4);
-        q.rrect({126, 126, 428, 228}, 22, none(), solid(c::brassDark), 2.5);
-        q.rect({180, 170, 320, 140}, solid(0x3A2416), solid(c::outline), 2);
+        q.rrect({110, 112, 460, 240}, 30, vertical(112, 352, c::brassLight, c::brassDark), solid(c::outline), 4);
+        q.rrect({126, 128, 428, 208}, 22, none(), solid(c::brassDark), 2.5);
+        q.rect({180, 162, 320, 140}, solid(0x3A2416), solid(c::outline), 2);
         for (double x : {144.0, 536.0})
-            for (double y : {144.0, 336.0}) q.circle({x, y}, 7, solid(c::brassDark));
+            for (double y : {146.0, 318.0}) q.circle({x, y}, 7, solid(c::brassDark));
     }
     for (int k = 1; k <= 3; ++k)
-        v.piece(k, dial).at(250 + (k - 1) * 90.0, 240).scale(1.3);
+        v.piece(k, dial).at(250 + (k - 1) * 90.0, 232).scale(1.3);
     // a3: the catches spring and the lid is thrown back; a4: the scissors lie inside
     const double hinge = bigCase.y + 70;
     eachFrame(b, s.at(3), s.total, [&](Pen& q, double) {
         int f = q.first;
         double t = f >= s.end(3) ? 1 : double(f - s.at(3)) / (s.end(3) - s.at(3));
         double lid = ease::quadOut(std::max(0.0, (t - 0.15) / 0.85));
-        const double top = lerp(bigCase.y, bigCase.y - 120, lid);
+        const double top = lerp(bigCase.y, bigCase.y - 30, lid);
         // the handle stays on the lid's back
         if (lid <= 0) {
             suitcase(q, bigCase, 0);
@@ -341,6 +366,9 @@ void addZoom12(Library& lib) {
         q.rrect({294, hinge + 48, 92, 40}, 8, vertical(hinge + 48, hinge + 88, c::brassLight, c::brassDark), solid(c::outline), 2);
     });
     v.pickup({340, hinge + 6}, 1.7, Stretch{s.at(3) + 10, s.total});
+    caption(b, "A leather suitcase with a number lock", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "Set the three number wheels", pal::cream, s.at(2), s.end(2), true);
+    caption(b, "The lid springs open on a pair of scissors", c::lamp, s.at(4), s.total, true);
 }
 
 // ---------------------------------------------------------------- zoom 13, the radio
@@ -406,8 +434,9 @@ void addZoom13(Library& lib) {
     v.layout(s);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    closeupTable(b, 380);
-    const Rect big{180, 60, 320, 320};
+    // The radio between the caption and the Down button, on a table raised clear of the button.
+    closeupTable(b, 351);
+    const Rect big{200, 111, 280, 240};
     const Point spindle{big.x + big.w * 0.24, big.y + big.h * 0.87};
     const Rect win{big.x + big.w * 0.12, big.y + big.h * 0.58, big.w * 0.76, big.h * 0.17};
     // a1: the radio waiting for its knob
@@ -448,13 +477,16 @@ void addZoom13(Library& lib) {
         radioCabinet(q, big, false, light);
         radioKnob(q, spindle, big.w * 0.075, knob);
         if (f >= lit && f <= fade) {
-            drawLockAnswer(q, 6, {win.x + win.w / 2, win.y + win.h / 2}, 40, c::woodDeep);
+            drawLockAnswer(q, 6, {win.x + win.w / 2, win.y + win.h / 2}, 34, c::woodDeep);
             for (int i = 0; i < 3; ++i) {
                 double k = std::fmod((f - lit) / 12.0 + i / 3.0, 1.0);
-                q.line(arc(340, 150, 60 + k * 120, 50 + k * 100, 200, 340, 16), c::lamp, 3, 0.6 * (1 - k));
+                q.line(arc(340, big.y + 66, 60 + k * 100, 30 + k * 36, 200, 340, 16), c::lamp, 3, 0.6 * (1 - k));
             }
         }
     });
+    caption(b, "An old radio with one knob missing", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "The knob is on: turn it", pal::mist, s.at(3), s.end(3), false);
+    caption(b, "The dial lights up with an order", c::lamp, lit, fade, true);
 }
 
 // ---------------------------------------------------------------- zoom 14, the engraving
@@ -492,21 +524,27 @@ void addZoom14(Library& lib) {
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     Pen p{b};
-    const Rect pic{200, 56, 280, 160};
+    // The print with its frame below the caption; the magnifier's glass over it stops above the
+    // Down button.
+    const Rect pic{200, 124, 280, 160};
     engraving(p, pic);
-    const Point caption{340, pic.bottom() + 280 * 0.06 * 0.95};
-    placeHitArea(lib, v, "L1.Z14", around(caption, 200, 120));
+    const Point printAt{340, pic.bottom() + 280 * 0.06 * 0.95};
+    placeHitArea(lib, v, "L1.Z14", around(printAt, 200, 120));
     // the magnifier: its glass shows the caption large, the order of the two numbered pads
     defineArt(lib, "L1.Z14.Glass", [](Pen& q) {
         q.rod({{80, 80}, {160, 160}}, 0x5A3420, 22);
         q.circle({0, 0}, 130, vertical(-130, 130, c::brassLight, c::brassDark), solid(c::outline), 3);
         q.circle({0, 0}, 118, vertical(-118, 118, 0xFFFBF0, 0xEADFC4));
-        drawLockAnswer(q, 24, {0, 0}, 34, 0x3A3020);
+        drawLockAnswer(q, 24, {0, 0}, 40, 0x3A3020);
         q.ellipse(oval({-44, -56}, 36, 18), solid(pal::white, 0.45));
     });
     const int in = s.at(2) + 10, out = s.end(2) - 10;
-    b.place("glass", "L1.Z14.Glass", s.at(2), s.end(2)).at(620, 470).scale(0.6).alpha(0.6).tweenTo(in, caption.x, caption.y - 20, 1)
-        .key(out, caption.x, caption.y - 20).tweenTo(s.end(2), 640, 480, 0.6, 0.4);
+    const Point glassAt{printAt.x, printAt.y - 50};
+    b.place("glass", "L1.Z14.Glass", s.at(2), s.end(2)).at(620, 470).scale(0.5).alpha(0.6).tweenTo(in, glassAt.x, glassAt.y, 0.75)
+        .key(out, glassAt.x, glassAt.y, 0.75).tweenTo(s.end(2), 640, 480, 0.5, 0.4);
+    caption(b, "An engraving, its caption too small to read", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "Under the glass its caption is an order", c::lamp, in, out, true);
+    caption(b, "An engraving, its caption too small to read", pal::mist, s.at(3), s.total, false);
 }
 
 // ---------------------------------------------------------------- zoom 15, the fuse box
@@ -552,7 +590,9 @@ void addZoom15(Library& lib) {
     v.layout(s);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    Pen p{b};
+    // The box drawn at three quarters of its first size, between the caption and the Down button.
+    auto boxPen = [](Pen q) { return q.at(85, 50, 0.75); };
+    Pen p = boxPen(Pen{b});
     // the open box: its door folded back on the left, the fuse clips, the lever, the lamp panel
     p.poly({{150, 80}, {110, 100}, {110, 380}, {150, 400}}, vertical(80, 400, 0x8A94A4, 0x4A5464), solid(c::outline), 3);
     p.rrect({150, 80, 380, 320}, 14, vertical(80, 400, 0x5A6474, 0x3A4250), solid(c::outline), 3);
@@ -566,18 +606,23 @@ void addZoom15(Library& lib) {
     // the lamp panel below: dark until the lever is up, then it lights with the order
     const Rect panel{186, 246, 234, 94};
     p.rrect(panel, 10, solid(0x0E1018), solid(c::outline), 2);
-    placeHitArea(lib, v, "L1.Z15", around(clip, 150, 100));
-    b.place("fuse", "L1.Item3", s.at(2), s.total).at(600, 120).scale(1.4).tweenTo(s.at(2) + 7, clip.x, clip.y, 1.6);
-    eachFrame(b, s.at(2) + 7, s.at(2) + 12, [&](Pen& q, double t) { sparks(q, clip, t); });
+    const Point clipAt = p.map(clip);  // in the view
+    placeHitArea(lib, v, "L1.Z15", around(clipAt, 150, 100));
+    b.place("fuse", "L1.Item3", s.at(2), s.total).at(600, 120).scale(1.4).tweenTo(s.at(2) + 7, clipAt.x, clipAt.y, 1.2);
+    eachFrame(b, s.at(2) + 7, s.at(2) + 12, [&](Pen& q, double t) {
+        Pen inBox = boxPen(q);
+        sparks(inBox, clip, t);
+    });
     const Point pivot{468, 224};
     leverArm(p, pivot, 0);  // beneath: the lever at rest, covered while it is up
     defineArt(lib, "L1.Z15.Lever", [&](Pen& q) {
         q.rect({436, 190, 70, 150}, solid(c::lamp, 0.01));
         leverArm(q, pivot, 0);
     });
-    v.switchPart("L1.Z15.Lever");
+    v.switchPart("L1.Z15.Lever", {85, 50}, 0.75);
     const int up = s.at(4) + 5, lit = s.at(4) + 10;
-    eachFrame(b, s.at(4), s.total, [&](Pen& q, double) {
+    eachFrame(b, s.at(4), s.total, [&](Pen& onFrame, double) {
+        Pen q = boxPen(onFrame);
         int f = q.first;
         double k = std::min(1.0, double(f - s.at(4)) / (up - s.at(4)));
         q.rect({pivot.x - 40, 100, 80, 280}, vertical(98, 382, 0x2A303C, 0x1A1E28));
@@ -587,6 +632,9 @@ void addZoom15(Library& lib) {
             drawLockAnswer(q, 21, panel.centre(), 52, pal::amberLight);
         }
     });
+    caption(b, "A fuse box with its fuse missing", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "The fuse is in: now the lever", pal::mist, s.at(3), s.end(3), false);
+    caption(b, "Its lamps light up in an order", c::lamp, lit, s.total, true);
 }
 
 // ---------------------------------------------------------------- zoom 16, the wall cupboard
@@ -631,7 +679,10 @@ void addZoom16(Library& lib) {
     v.layout(s);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    Pen p{b};
+    // The cupboard drawn at 0.83 of its first size, between the caption and the Down button.
+    const double k = 0.83;
+    auto boxPen = [k](Pen q) { return q.at(340 * (1 - k), 61.9, k); };
+    Pen p = boxPen(Pen{b});
     const Rect box{170, 80, 340, 270};
     p.rect({box.x - 16, box.y - 22, box.w + 32, 22}, vertical(box.y - 22, box.y, c::woodLight, c::woodDark), solid(c::outline), 2.5);
     p.rect({box.x + 8, box.y + 10, box.w, box.h}, solid(pal::black, 0.3));
@@ -642,9 +693,10 @@ void addZoom16(Library& lib) {
     p.rrect({box.x + 40, box.bottom() - 84, 60, 72}, 10, solid(c::glass, 0.35), solid(0xD8F0F8, 0.7), 2);
     p.rect({box.right() - 110, box.bottom() - 66, 70, 54}, vertical(box.bottom() - 66, box.bottom() - 12, c::red, 0x6A1A14),
            solid(c::outline), 2);
-    v.pickup({box.x + box.w / 2, box.y + 98}, 1.3, Stretch{s.at(2) + 8, s.total});
+    v.pickup(p.map(Point{box.x + box.w / 2, box.y + 98}), 1.3 * k, Stretch{s.at(2) + 8, s.total});
     // the doors: shut on the lock, swinging out once it opens
-    eachFrame(b, 1, s.total, [&](Pen& q, double) {
+    eachFrame(b, 1, s.total, [&](Pen& onFrame, double) {
+        Pen q = boxPen(onFrame);
         int f = q.first;
         double t = f <= s.at(2) ? 0 : f >= s.end(2) ? 1 : double(f - s.at(2)) / (s.end(2) - s.at(2));
         t = ease::quadOut(t);
@@ -656,8 +708,12 @@ void addZoom16(Library& lib) {
             for (double x : {box.x + 24, box.right() - 24}) q.circle({x, box.y + 150}, 4, solid(c::brassDark));
         }
     });
-    for (int i = 1; i <= 4; ++i)
-        v.piece(i, padSymbol(lib, 16, i), Stretch{s.at(1), s.at(2)}).at(box.x + 55 + (i - 1) * 77.0, box.y + 150);
+    for (int i = 1; i <= 4; ++i) {
+        const Point at = p.map(Point{box.x + 55 + (i - 1) * 77.0, box.y + 150});
+        v.piece(i, padSymbol(lib, 16, i), Stretch{s.at(1), s.at(2)}).at(at.x, at.y).scale(k);
+    }
+    caption(b, "A wall cupboard with four coloured buttons", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "The doors swing open on a bulb", c::lamp, s.at(3), s.total, true);
 }
 
 // ---------------------------------------------------------------- zoom 17, the service hatch
@@ -727,7 +783,8 @@ void addZoom17(Library& lib) {
     v.layout(s);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    const Rect big{130, 92, 300, 250};
+    // The shaft between the caption and the Down button (its frame reaches 18 beyond it).
+    const Rect big{130, 128, 300, 206};
     const Point socket{big.right() + 60, big.y + big.h * 0.55};
     const int turn0 = s.at(2) + 5;
     const double carRest = big.bottom() - 56;
@@ -743,6 +800,8 @@ void addZoom17(Library& lib) {
     v.pickup({big.x + big.w / 2, carRest - 30}, 1.3, Stretch{s.end(2) - 3, s.total});
     b.place("crank", "L1.Item9", s.at(2), turn0 - 1).at(620, 140).scale(1.5).tweenTo(turn0 - 1, socket.x + 10, socket.y - 20, 1.2);
     placeHitArea(lib, v, "L1.Z17", around(socket, 120, 120));
+    caption(b, "A little lift's hatch, its winch without a handle", pal::mist, s.at(1), s.end(1), false);
+    caption(b, "The lift comes up with a locket", c::lamp, s.at(3), s.total, true);
 }
 
 // ---------------------------------------------------------------- the room
