@@ -83,6 +83,33 @@ struct Size {
 constexpr Size kSizes[] = {{800, 480}, {1600, 960}, {3200, 1920}};
 constexpr int kThreads = 4;  // "ours4": the frame drawn in bands on four threads
 
+// Where a frame's time went, over a run's iterations: the share of the serial listing in the
+// frame's wall time, each thread's CPU time (the mean over the threads, and the largest: a band
+// share out evenly gives them alike), and how many bands the frame was cut into.
+class FrameShares {
+public:
+    void add(const RenderTimes& t) {
+        ++frames_;
+        serial_ += t.listing, wall_ += t.listing + t.drawing, bands_ += t.bands;
+        double sum = 0, most = 0;
+        for (double c : t.cpu) sum += c, most = std::max(most, c);
+        cpuMean_ += t.cpu.empty() ? 0 : sum / double(t.cpu.size()), cpuMost_ += most;
+    }
+    void report(benchmark::State& st) const {
+        if (frames_ == 0) return;
+        const double n = double(frames_);
+        st.counters["serial_pct"] = wall_ > 0 ? 100 * serial_ / wall_ : 0;
+        st.counters["serial_ms"] = 1e3 * serial_ / n;
+        st.counters["cpu_thread_ms"] = 1e3 * cpuMean_ / n;
+        st.counters["cpu_most_ms"] = 1e3 * cpuMost_ / n;
+        st.counters["bands"] = bands_ / n;
+    }
+
+private:
+    long frames_ = 0;
+    double serial_ = 0, wall_ = 0, cpuMean_ = 0, cpuMost_ = 0, bands_ = 0;
+};
+
 std::string frameName(const std::string& frame, Size s, const char* who) {
     return "Frame/" + frame + "/" + std::to_string(s.w) + "x" + std::to_string(s.h) + "/" + who;
 }
@@ -97,10 +124,13 @@ void registerFrames(const std::vector<std::unique_ptr<bench::RealFrame>>& frames
                                                  SceneRenderer renderer;
                                                  renderer.setThreads(threads);
                                                  Image out(s.w, s.h);
+                                                 FrameShares shares;
                                                  for (auto _ : st) {
                                                      renderer.render(frame->stage(), out);
                                                      benchmark::DoNotOptimize(out.bytes().data());
+                                                     shares.add(renderer.lastTimes());
                                                  }
+                                                 shares.report(st);
                                              })
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();  // the table takes the threads' wall time, the others' CPU time

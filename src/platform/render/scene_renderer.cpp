@@ -1,15 +1,20 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace vm {
 
 namespace {
-// Bands are at least this many pixels, so that walking the tree once more per band stays cheap
-// next to drawing it; a frame smaller than two bands is drawn on the calling thread.
-constexpr long kBandPixels = 160 * 1024;
-constexpr int kBandsPerThread = 3;  // more bands than threads even out uneven rows
+// A frame smaller than two bands of this many pixels is drawn on the calling thread; past that,
+// bands are about this size, and there are at most kBandsPerThread of them per thread: small
+// enough for a few to even out uneven rows and a slow thread, large enough that the handful of
+// shapes crossing a band's edges are not set up too many times.
+constexpr long kBandPixels = 64 * 1024;
+constexpr int kBandsPerThread = 8;
+
+double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 }  // namespace
 
 SceneRenderer::SceneRenderer(RenderSettings settings) : settings_(settings) {}
@@ -28,27 +33,58 @@ TreePainter& SceneRenderer::painter(int worker) {
     return *painters_[size_t(worker)];
 }
 
+void SceneRenderer::cutBands(int y0, int y1, int width) {
+    const long pixels = long(width) * (y1 - y0);
+    const int bands = pool_ ? int(std::clamp<long>(pixels / kBandPixels, 1, long(threads_) * kBandsPerThread)) : 1;
+    cuts_.resize(size_t(bands) + 1);
+    for (int i = 0; i <= bands; ++i) cuts_[size_t(i)] = y0 + int(long(y1 - y0) * i / bands);
+}
+
+// Every item goes to the bands its rows reach, keeping the drawing order within each band.
+void SceneRenderer::shareOut() {
+    const size_t bands = cuts_.size() - 1;
+    if (bins_.size() < bands) bins_.resize(bands);
+    for (size_t b = 0; b < bands; ++b) bins_[b].clear();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const IRect& r = items_[i].bounds;
+        size_t b = size_t(std::upper_bound(cuts_.begin(), cuts_.end(), r.y0) - cuts_.begin());
+        for (b = b == 0 ? 0 : b - 1; b < bands && cuts_[b] < r.y1; ++b) bins_[b].push_back(uint32_t(i));
+    }
+}
+
 void SceneRenderer::renderRows(const Stage& stage, Image& out, int y0, int y1) {
     y0 = std::max(y0, 0), y1 = std::min(y1, out.height());
     if (out.width() == 0 || y0 >= y1) return;
+    const double start = now();
     const double sx = out.width() / Stage::kWidth, sy = out.height() / Stage::kHeight;
     const Transform toDevice{sx, sy, 0, 0};
-    auto band = [&](int top, int bottom, TreePainter& p) {
+    const int workers = pool_ ? pool_->size() : 1;
+    for (int w = 0; w < workers; ++w) painter(w).setStageScale(sx, sy);  // made before the threads share them out
+    items_.clear();
+    for (const auto& layer : stage.layers())
+        if (layer) painters_[0]->list(*layer, toDevice, 1.0f, IRect{0, y0, out.width(), y1}, items_);  // [0] may be null
+    cutBands(y0, y1, out.width());
+    shareOut();
+    const int bands = int(cuts_.size()) - 1;
+    times_.bands = bands;
+    times_.busy.assign(size_t(workers), 0.0);
+    const double listed = now();
+    times_.listing = listed - start;
+    auto band = [&](int i, int worker) {
+        const double t0 = now();
+        const int top = cuts_[size_t(i)], bottom = cuts_[size_t(i) + 1];
         out.fillRows(settings_.background, top, bottom);
-        p.setStageScale(sx, sy);
+        TreePainter& p = *painters_[size_t(worker)];
         Surface s{&out, 0, 0};
-        const IRect clip{0, top, out.width(), bottom};
-        for (const auto& layer : stage.layers())
-            if (layer) p.drawNode(*layer, toDevice, 1.0f, s, clip);  // no root yet: [0] is null
+        const IRect rows{0, top, out.width(), bottom};
+        for (uint32_t k : bins_[size_t(i)]) p.draw(items_[k], s, items_[k].clip.intersect(rows));
+        times_.busy[size_t(worker)] += now() - t0;
     };
-    const long pixels = long(out.width()) * (y1 - y0);
-    const int bands = pool_ ? int(std::clamp<long>(pixels / kBandPixels, 1, long(threads_) * kBandsPerThread)) : 1;
-    if (bands == 1) return band(y0, y1, painter(0));
-    for (int w = 0; w < pool_->size(); ++w) painter(w);  // made before the threads share them out
-    pool_->run(bands, [&](int i, int worker) {
-        const int top = y0 + int(long(y1 - y0) * i / bands), bottom = y0 + int(long(y1 - y0) * (i + 1) / bands);
-        band(top, bottom, *painters_[size_t(worker)]);
-    });
+    if (bands == 1) band(0, 0);
+    else pool_->run(bands, band);
+    times_.drawing = now() - listed;
+    if (pool_ && bands > 1) times_.cpu = pool_->lastCpuSeconds();
+    else times_.cpu.assign(1, times_.busy[0]);
 }
 
 void SceneRenderer::render(const Stage& stage, Image& out) { renderRows(stage, out, 0, out.height()); }

@@ -5,7 +5,8 @@
 // height / 480, from the top-left. Shapes and text are drawn at the image's resolution.
 //
 // A large image is drawn in bands of rows on a few threads (setThreads); the bytes are the same
-// for any number of threads. renderChanges draws only the rows that changed since the frame it
+// for any number of threads. The tree is walked once per frame, and each band draws only the
+// shapes, texts and glows whose pixels reach it. renderChanges draws only the rows that changed since the frame it
 // drew last, and nothing at all when nothing changed.
 #include <memory>
 #include <vector>
@@ -20,6 +21,16 @@ namespace vm {
 
 struct RenderSettings {
     Color background = Color::rgb(0xFFFFFF);
+};
+
+// What drawing the last rows took. Listing (walking the tree once, and sharing its items out to
+// the bands) runs on the calling thread before any band is drawn: the serial part of a frame.
+struct RenderTimes {
+    double listing = 0;        // seconds
+    double drawing = 0;        // seconds from the first band begun to the last one done
+    std::vector<double> busy;  // per thread: seconds spent drawing bands
+    std::vector<double> cpu;   // per thread: CPU seconds spent drawing bands
+    int bands = 0;
 };
 
 class SceneRenderer {
@@ -42,6 +53,8 @@ public:
     void setThreads(int threads);
     int threads() const { return threads_; }
 
+    const RenderTimes& lastTimes() const { return times_; }
+
     // Changing a setting redraws everything at the next renderChanges.
     RenderSettings& settings() {
         changes_.reset();
@@ -50,12 +63,18 @@ public:
 
 private:
     TreePainter& painter(int worker);
+    void cutBands(int y0, int y1, int width);
+    void shareOut();
 
     RenderSettings settings_;
     int threads_ = 1;
     std::unique_ptr<WorkerPool> pool_;
     std::vector<std::unique_ptr<TreePainter>> painters_;  // one per worker
     FrameChanges changes_;
+    std::vector<TreePainter::Item> items_;      // the frame's, in drawing order
+    std::vector<int> cuts_;                     // band i is rows cuts_[i]..cuts_[i+1]-1
+    std::vector<std::vector<uint32_t>> bins_;   // per band, the items reaching it
+    RenderTimes times_;
 };
 
 // One-off drawing (a screenshot); a window keeps a SceneRenderer instead, to reuse its buffers.

@@ -31,14 +31,61 @@ void TreePainter::drawClip(const Node& n, const Transform& t, float alpha, Surfa
     if (!clip.empty()) drawContent(n, t, alpha, target, clip);
 }
 
-void TreePainter::drawContent(const Node& n, const Transform& t, float alpha, Surface& target, const IRect& clip) {
-    if (n.isText()) {
-        drawText(target, clip, n.text, n.textStyle, n.textBox, t, alpha);
-    } else {
-        for (const ShapeSpan& s : n.symbol->shapes)
-            if (s.covers(n.frame)) drawShape(s.shape, t, alpha, target, clip);
+void TreePainter::list(const Node& n, const Transform& parentToDevice, float parentAlpha, const IRect& clip,
+                       std::vector<Item>& out) {
+    if (!shows(n)) return;
+    listClip(n, n.local().then(parentToDevice), parentAlpha * float(std::min(1.0, n.alpha)), clip, out);
+}
+
+void TreePainter::listClip(const Node& n, const Transform& t, float alpha, const IRect& clipIn,
+                           std::vector<Item>& out) {
+    if (clipIn.empty() || alpha <= 0) return;
+    if (n.glow) {
+        // The glow reaches past the clip's mask: drawGlowing cuts the content alone.
+        const IRect b = IRect::touching(drawnBounds(n, t)).intersect(clipIn);
+        if (!b.empty()) out.push_back({Item::Kind::Glow, alpha, &n, nullptr, t, clipIn, b});
+        return;
     }
-    for (const auto& c : n.children) drawNode(*c, t, alpha, target, clip);
+    IRect clip = clipIn;
+    if (n.mask) clip = clip.intersect(IRect::centresIn(t.apply(*n.mask)));
+    if (!clip.empty()) listContent(n, t, alpha, clip, out);
+}
+
+void TreePainter::listContent(const Node& n, const Transform& t, float alpha, const IRect& clip,
+                              std::vector<Item>& out) {
+    if (n.isText()) {
+        const IRect b = IRect::touching(ownBounds(n, t)).intersect(clip);
+        if (!b.empty()) out.push_back({Item::Kind::Text, alpha, &n, nullptr, t, clip, b});
+    } else {
+        for (const ShapeSpan& s : n.symbol->shapes) {
+            if (!s.covers(n.frame)) continue;
+            const IRect b = IRect::touching(ShapePaths::deviceBounds(s.shape, t)).intersect(clip);
+            if (!b.empty()) out.push_back({Item::Kind::Shape, alpha, &n, &s.shape, t, clip, b});
+        }
+    }
+    for (const auto& c : n.children) list(*c, t, alpha, clip, out);
+}
+
+void TreePainter::draw(const Item& it, Surface& target, const IRect& clip) {
+    if (it.bounds.intersect(clip).empty()) return;
+    switch (it.kind) {
+        case Item::Kind::Shape: return drawShape(*it.shape, it.toDevice, it.alpha, target, clip);
+        case Item::Kind::Text:
+            return drawText(target, clip, it.node->text, it.node->textStyle, it.node->textBox, it.toDevice, it.alpha);
+        case Item::Kind::Glow: return drawGlowing(*it.node, it.toDevice, it.alpha, target, clip);
+    }
+}
+
+void TreePainter::drawContent(const Node& n, const Transform& t, float alpha, Surface& target, const IRect& clip) {
+    std::vector<Item>& all = items(depth_);
+    all.clear();
+    listContent(n, t, alpha, clip, all);
+    for (const Item& it : all) draw(it, target, it.clip);
+}
+
+std::vector<TreePainter::Item>& TreePainter::items(size_t depth) {
+    while (lists_.size() <= depth) lists_.push_back(std::make_unique<std::vector<Item>>());
+    return *lists_[depth];
 }
 
 size_t TreePainter::FlatKeyHash::operator()(const FlatKey& k) const {
@@ -67,21 +114,19 @@ void TreePainter::shapeEdges(const Shape& s, const Transform& t, bool outline) {
 }
 
 void TreePainter::drawShape(const Shape& s, const Transform& t, float alpha, Surface& target, const IRect& clip) {
-    if (!IRect::touching(ShapePaths::deviceBounds(s, t)).intersect(clip).empty()) {
-        if (s.kind == Shape::Kind::Rect && paint_.begin(target, s.fill, t, alpha)) {
-            // Corner by corner, as the contour would be put through the transform.
-            const Point a = t.apply(Point{s.box.x, s.box.y}), b = t.apply(Point{s.box.right(), s.box.bottom()});
-            if (!s.box.empty())
-                raster_.fillRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), clip,
-                                 paint_);
-        } else if (s.kind != Shape::Kind::Polyline && paint_.begin(target, s.fill, t, alpha)) {
-            shapeEdges(s, t, false);
-            raster_.rasterize(clip, paint_);
-        }
-        if (s.strokeWidth > 0 && paint_.begin(target, s.stroke, t, alpha)) {
-            shapeEdges(s, t, true);
-            raster_.rasterize(clip, paint_);
-        }
+    if (s.kind == Shape::Kind::Rect && paint_.begin(target, s.fill, t, alpha)) {
+        // Corner by corner, as the contour would be put through the transform.
+        const Point a = t.apply(Point{s.box.x, s.box.y}), b = t.apply(Point{s.box.right(), s.box.bottom()});
+        if (!s.box.empty())
+            raster_.fillRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), clip,
+                             paint_);
+    } else if (s.kind != Shape::Kind::Polyline && paint_.begin(target, s.fill, t, alpha)) {
+        shapeEdges(s, t, false);
+        raster_.rasterize(clip, paint_);
+    }
+    if (s.strokeWidth > 0 && paint_.begin(target, s.stroke, t, alpha)) {
+        shapeEdges(s, t, true);
+        raster_.rasterize(clip, paint_);
     }
 }
 

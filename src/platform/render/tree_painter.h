@@ -30,8 +30,28 @@ namespace vm {
 
 class TreePainter {
 public:
+    // One thing a clip's content draws: a shape, a text field, or a glowing clip with all it holds
+    // (drawn into one layer). A frame is listed once and its items drawn band by band, each band
+    // drawing only the items whose pixels reach it.
+    struct Item {
+        enum class Kind : uint8_t { Shape, Text, Glow };
+        Kind kind;
+        float alpha;
+        const Node* node;    // the text field or the glowing clip
+        const Shape* shape;  // for a shape
+        Transform toDevice;
+        IRect clip;    // where it may draw: the clip it was listed within, cut by the masks above it
+        IRect bounds;  // the pixels it can touch, within clip
+    };
+
     // Device pixels per stage unit: glow blur distances are in stage units.
     void setStageScale(double sx, double sy) { stageSx_ = sx, stageSy_ = sy; }
+
+    // Appends to `out`, in drawing order, the items drawNode would draw within clip.
+    void list(const Node& n, const Transform& parentToDevice, float parentAlpha, const IRect& clip,
+              std::vector<Item>& out);
+    // Draws an item within clip (which lies within the item's own clip).
+    void draw(const Item& item, Surface& target, const IRect& clip);
 
     // Draws a child under a parent drawn through parentToDevice with parentAlpha.
     void drawNode(const Node& n, const Transform& parentToDevice, float parentAlpha, Surface& target,
@@ -46,6 +66,9 @@ public:
 
 private:
     Rect contentBounds(const Node& n, const Transform& toDevice);
+    void listClip(const Node& n, const Transform& toDevice, float alpha, const IRect& clip, std::vector<Item>& out);
+    void listContent(const Node& n, const Transform& toDevice, float alpha, const IRect& clip, std::vector<Item>& out);
+    // Lists the content of n (as listContent) and draws it.
     void drawContent(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
     void drawShape(const Shape& s, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
     // Puts a shape's fill or outline edges through toDevice into the rasterizer, flattened once
@@ -53,6 +76,7 @@ private:
     void shapeEdges(const Shape& s, const Transform& toDevice, bool outline);
     void drawGlowing(const Node& n, const Transform& toDevice, float alpha, Surface& target, const IRect& clip);
     Image& layer(size_t depth);
+    std::vector<Item>& items(size_t depth);
 
     double stageSx_ = 1, stageSy_ = 1;
     Rasterizer raster_;
@@ -60,6 +84,7 @@ private:
     PaintSink paint_;
     GlowRenderer glow_;
     std::vector<std::unique_ptr<Image>> layers_;  // one per depth of nested glows
+    std::vector<std::unique_ptr<std::vector<Item>>> lists_;  // drawContent's items, by depth of glows
     size_t depth_ = 0;
 
     // Flattened edges by shape, transform and part. The geometry is kept too and compared, so a

@@ -1,8 +1,19 @@
 #include "platform/render/worker_pool.h"
 
+#include <algorithm>
+#include <ctime>
+
 namespace vm {
 
-WorkerPool::WorkerPool(int threads) {
+namespace {
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+WorkerPool::WorkerPool(int threads) : cpu_(size_t(std::max(threads, 1)), 0.0) {
     for (int i = 1; i < threads; ++i) threads_.emplace_back([this, i] { work(i); });
 }
 
@@ -16,7 +27,9 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::drain(int worker) {
+    const double cpu = threadCpuSeconds();
     for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*task_)(i, worker);
+    cpu_[size_t(worker)] = threadCpuSeconds() - cpu;
 }
 
 void WorkerPool::work(int worker) {

@@ -23,12 +23,15 @@ public:
 
     int size() const { return int(threads_.size()) + 1; }
     void run(int count, const std::function<void(int task, int worker)>& task);
+    // Per worker, the CPU seconds its thread spent on the last run's tasks.
+    const std::vector<double>& lastCpuSeconds() const { return cpu_; }
 
 private:
     void work(int worker);
     void drain(int worker);
 
     std::vector<std::thread> threads_;
+    std::vector<double> cpu_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     const std::function<void(int, int)>* task_ = nullptr;
