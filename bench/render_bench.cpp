@@ -83,17 +83,21 @@ struct Size {
 constexpr Size kSizes[] = {{800, 480}, {1600, 960}, {3200, 1920}};
 constexpr int kThreads = 4;  // "ours4": the frame drawn in bands on four threads
 
-// Where a frame's time went, over a run's iterations: the share of the serial listing in the
-// frame's wall time, each thread's CPU time (the mean over the threads, and the largest: a band
-// share out evenly gives them alike), and how many bands the frame was cut into.
+// Where a frame's time went, over a run's iterations: the serial listing (and its share of the
+// frame's wall time), each thread's CPU time drawing bands (the mean over the threads, and the
+// largest: bands shared out evenly give them alike), the share of the threads' time while bands
+// are drawn that went on anything but drawing (waking, waiting for the last band, or another
+// program's turn on the core), and how many bands the frame was cut into.
 class FrameShares {
 public:
     void add(const RenderTimes& t) {
         ++frames_;
         serial_ += t.listing, wall_ += t.listing + t.drawing, bands_ += t.bands;
-        double sum = 0, most = 0;
+        double sum = 0, most = 0, busy = 0;
         for (double c : t.cpu) sum += c, most = std::max(most, c);
+        for (double b : t.busy) busy += b;
         cpuMean_ += t.cpu.empty() ? 0 : sum / double(t.cpu.size()), cpuMost_ += most;
+        threadTime_ += t.drawing * double(t.busy.size()), drawn_ += busy;
     }
     void report(benchmark::State& st) const {
         if (frames_ == 0) return;
@@ -102,12 +106,13 @@ public:
         st.counters["serial_ms"] = 1e3 * serial_ / n;
         st.counters["cpu_thread_ms"] = 1e3 * cpuMean_ / n;
         st.counters["cpu_most_ms"] = 1e3 * cpuMost_ / n;
+        st.counters["not_drawing_pct"] = threadTime_ > 0 ? 100 * (1 - drawn_ / threadTime_) : 0;
         st.counters["bands"] = bands_ / n;
     }
 
 private:
     long frames_ = 0;
-    double serial_ = 0, wall_ = 0, cpuMean_ = 0, cpuMost_ = 0, bands_ = 0;
+    double serial_ = 0, wall_ = 0, cpuMean_ = 0, cpuMost_ = 0, threadTime_ = 0, drawn_ = 0, bands_ = 0;
 };
 
 std::string frameName(const std::string& frame, Size s, const char* who) {

@@ -4,6 +4,7 @@
 // changed in every way a frame changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/render/scene_renderer.h"
@@ -49,6 +50,7 @@ Image whole(const Stage& stage, int w, int h) {
     return img;
 }
 
+// The first frame is cut into bands of equal height, the next ones by what each row cost.
 TEST(RenderBands, AnyNumberOfThreadsGivesTheSameBytes) {
     Busy s;
     for (auto [w, h] : {std::pair{800, 480}, {1600, 960}, {2000, 1200}}) {
@@ -57,10 +59,41 @@ TEST(RenderBands, AnyNumberOfThreadsGivesTheSameBytes) {
             SceneRenderer r;
             r.setThreads(threads);
             Image img(w, h);
-            r.render(s.stage, img);
-            ASSERT_EQ(img.bytes(), one.bytes()) << w << "x" << h << " on " << threads << " threads";
+            for (int frame = 0; frame < 3; ++frame) {
+                img.fill(Color::rgb(0x00FF00));
+                r.render(s.stage, img);
+                ASSERT_EQ(img.bytes(), one.bytes()) << w << "x" << h << " on " << threads << " threads, frame " << frame;
+                EXPECT_GT(r.lastTimes().bands, 1);
+            }
         }
     }
+}
+
+// Bands are cut where they cost alike: a busy top quarter gets more of them than its share of the
+// rows, and the bytes stay those of one thread.
+TEST(RenderBands, BusyRowsAreCutFiner) {
+    Scene s;
+    s.shapes("Disc", {Shape::ellipse({0, 0, 30, 30}, Paint::linear({0, 0}, {30, 30}, {{0, Color::rgb(0xFF0000, 0.5)},
+                                                                                     {1, Color::rgb(0x0000FF, 0.7)}}),
+                                     Paint::solid(0x000000), 1.5)});
+    SymbolBuilder root = s.symbol("Root");
+    for (int i = 0; i < 400; ++i) root.place("d" + std::to_string(i), "Disc").at((i * 37) % 780, (i * 13) % 100);
+    s.show("Root");
+    SceneRenderer r;
+    r.setThreads(4);
+    Image img(1600, 960);
+    r.render(s.stage, img);
+    const std::vector<int> even = r.lastTimes().cuts;
+    r.render(s.stage, img);
+    const std::vector<int> cuts = r.lastTimes().cuts;
+    ASSERT_GT(cuts.size(), 8u);
+    EXPECT_EQ(cuts.front(), 0);
+    EXPECT_EQ(cuts.back(), 960);
+    EXPECT_TRUE(std::is_sorted(cuts.begin(), cuts.end()) && std::adjacent_find(cuts.begin(), cuts.end()) == cuts.end());
+    const auto inTop = [](const std::vector<int>& c) { return std::count_if(c.begin(), c.end(), [](int y) { return y < 240; }); };
+    EXPECT_LE(inTop(even) * 3, long(even.size())) << "the first frame's bands are of equal height";
+    EXPECT_GT(inTop(cuts) * 2, long(cuts.size())) << "most bands in the busy quarter";
+    EXPECT_EQ(img.bytes(), whole(s.stage, 1600, 960).bytes());
 }
 
 TEST(RenderBands, RowsDrawnAgainMatchTheWholeFrame) {

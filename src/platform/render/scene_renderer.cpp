@@ -33,11 +33,29 @@ TreePainter& SceneRenderer::painter(int worker) {
     return *painters_[size_t(worker)];
 }
 
-void SceneRenderer::cutBands(int y0, int y1, int width) {
-    const long pixels = long(width) * (y1 - y0);
-    const int bands = pool_ ? int(std::clamp<long>(pixels / kBandPixels, 1, long(threads_) * kBandsPerThread)) : 1;
-    cuts_.resize(size_t(bands) + 1);
-    for (int i = 0; i <= bands; ++i) cuts_[size_t(i)] = y0 + int(long(y1 - y0) * i / bands);
+// Bands of equal cost by the last frames' measure of each row (the rows of a room's busy middle
+// cost several times its plain floor); of equal height while nothing is known.
+int SceneRenderer::bandCount(int rows, int width) const {
+    return pool_ ? int(std::clamp<long>(long(width) * rows / kBandPixels, 1, long(threads_) * kBandsPerThread)) : 1;
+}
+
+void SceneRenderer::cutBands(int y0, int y1, int height, int bands) {
+    if (rowCost_.size() != size_t(height)) rowCost_.assign(size_t(height), 0.0);
+    double total = 0;
+    for (int y = y0; y < y1; ++y) total += rowCost_[size_t(y)];
+    cuts_.assign(1, y0);
+    if (bands > 1 && total > 0) {
+        double sum = 0;
+        for (int y = y0, k = 1; y < y1 && k < bands; ++y) {
+            sum += rowCost_[size_t(y)];
+            if (sum < total * k / bands || y + 1 == y1) continue;
+            cuts_.push_back(y + 1);
+            while (k < bands && sum >= total * k / bands) ++k;
+        }
+    } else {
+        for (int i = 1; i < bands; ++i) cuts_.push_back(y0 + int(long(y1 - y0) * i / bands));
+    }
+    cuts_.push_back(y1);
 }
 
 // Every item goes to the bands its rows reach, keeping the drawing order within each band.
@@ -56,6 +74,8 @@ void SceneRenderer::renderRows(const Stage& stage, Image& out, int y0, int y1) {
     y0 = std::max(y0, 0), y1 = std::min(y1, out.height());
     if (out.width() == 0 || y0 >= y1) return;
     const double start = now();
+    const int bands = bandCount(y1 - y0, out.width());
+    if (bands > 1) pool_->wake();  // they start while the tree is listed
     const double sx = out.width() / Stage::kWidth, sy = out.height() / Stage::kHeight;
     const Transform toDevice{sx, sy, 0, 0};
     const int workers = pool_ ? pool_->size() : 1;
@@ -63,28 +83,36 @@ void SceneRenderer::renderRows(const Stage& stage, Image& out, int y0, int y1) {
     items_.clear();
     for (const auto& layer : stage.layers())
         if (layer) painters_[0]->list(*layer, toDevice, 1.0f, IRect{0, y0, out.width(), y1}, items_);  // [0] may be null
-    cutBands(y0, y1, out.width());
+    cutBands(y0, y1, out.height(), bands);
     shareOut();
-    const int bands = int(cuts_.size()) - 1;
-    times_.bands = bands;
+    times_.bands = cutCount();
+    times_.cuts = cuts_;
     times_.busy.assign(size_t(workers), 0.0);
     const double listed = now();
     times_.listing = listed - start;
+    times_.cpu.assign(size_t(workers), 0.0);
+    bandCost_.resize(size_t(cutCount()));
     auto band = [&](int i, int worker) {
-        const double t0 = now();
+        const double t0 = now(), cpu0 = threadCpuSeconds();
         const int top = cuts_[size_t(i)], bottom = cuts_[size_t(i) + 1];
         out.fillRows(settings_.background, top, bottom);
         TreePainter& p = *painters_[size_t(worker)];
         Surface s{&out, 0, 0};
         const IRect rows{0, top, out.width(), bottom};
         for (uint32_t k : bins_[size_t(i)]) p.draw(items_[k], s, items_[k].clip.intersect(rows));
+        // CPU time, not wall time: a band whose thread was put aside for another program's did not
+        // cost more to draw.
+        bandCost_[size_t(i)] = threadCpuSeconds() - cpu0;
+        times_.cpu[size_t(worker)] += bandCost_[size_t(i)];
         times_.busy[size_t(worker)] += now() - t0;
     };
-    if (bands == 1) band(0, 0);
-    else pool_->run(bands, band);
+    if (pool_) pool_->run(cutCount(), band);
+    else band(0, 0);
     times_.drawing = now() - listed;
-    if (pool_ && bands > 1) times_.cpu = pool_->lastCpuSeconds();
-    else times_.cpu.assign(1, times_.busy[0]);
+    for (int i = 0; i < cutCount(); ++i) {
+        const int top = cuts_[size_t(i)], bottom = cuts_[size_t(i) + 1];
+        for (int y = top; y < bottom; ++y) rowCost_[size_t(y)] = bandCost_[size_t(i)] / (bottom - top);
+    }
 }
 
 void SceneRenderer::render(const Stage& stage, Image& out) { renderRows(stage, out, 0, out.height()); }

@@ -31,6 +31,7 @@ struct RenderTimes {
     std::vector<double> busy;  // per thread: seconds spent drawing bands
     std::vector<double> cpu;   // per thread: CPU seconds spent drawing bands
     int bands = 0;
+    std::vector<int> cuts;     // band i was rows cuts[i]..cuts[i+1]-1
 };
 
 class SceneRenderer {
@@ -63,7 +64,10 @@ public:
 
 private:
     TreePainter& painter(int worker);
-    void cutBands(int y0, int y1, int width);
+    // How many bands rows of a width are drawn in, and where they are cut.
+    int bandCount(int rows, int width) const;
+    void cutBands(int y0, int y1, int height, int bands);
+    int cutCount() const { return int(cuts_.size()) - 1; }
     void shareOut();
 
     RenderSettings settings_;
@@ -74,6 +78,8 @@ private:
     std::vector<TreePainter::Item> items_;      // the frame's, in drawing order
     std::vector<int> cuts_;                     // band i is rows cuts_[i]..cuts_[i+1]-1
     std::vector<std::vector<uint32_t>> bins_;   // per band, the items reaching it
+    std::vector<double> bandCost_;              // per band, CPU seconds to draw it
+    std::vector<double> rowCost_;               // per row, its share of the cost of the band it was last drawn in
     RenderTimes times_;
 };
 

@@ -3,6 +3,11 @@
 // for every i below count, spread over the pool's threads and the calling thread, and returns
 // once all of them are done. Worker numbers run from 0 (the calling thread) to size() - 1, so a
 // task can keep per-worker scratch.
+//
+// A sleeping thread takes tens of microseconds to start again once woken. wake() starts them
+// ahead of a run (while the caller still prepares it): they then wait for the run awake, for a
+// millisecond at most. A thread done with a run's tasks waits awake for the others likewise, so
+// the caller is not put to sleep for the last few hundred microseconds of a run.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +18,9 @@
 
 namespace vm {
 
+// CPU seconds the calling thread has run.
+double threadCpuSeconds();
+
 class WorkerPool {
 public:
     // threads counts the calling thread: a pool of 1 runs every task on the caller.
@@ -22,23 +30,23 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     int size() const { return int(threads_.size()) + 1; }
+    // Wakes the threads for a run coming soon.
+    void wake();
     void run(int count, const std::function<void(int task, int worker)>& task);
-    // Per worker, the CPU seconds its thread spent on the last run's tasks.
-    const std::vector<double>& lastCpuSeconds() const { return cpu_; }
 
 private:
     void work(int worker);
     void drain(int worker);
 
     std::vector<std::thread> threads_;
-    std::vector<double> cpu_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     const std::function<void(int, int)>* task_ = nullptr;
     int count_ = 0;
     std::atomic<int> next_{0};
-    int busy_ = 0;             // pool threads still working on this round
-    uint64_t round_ = 0;       // bumped for every run
+    std::atomic<int> busy_{0};       // pool threads still working on this round
+    std::atomic<uint64_t> round_{0};  // bumped for every run, once its task is set
+    uint64_t wakes_ = 0;              // bumped for every wake()
     bool stopping_ = false;
 };
 
