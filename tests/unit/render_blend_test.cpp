@@ -57,9 +57,34 @@ TEST(Blend, EveryKernelSetGivesThePlainBytes) {
             plain.each(bytes(a), n, src.data());
             k.each(bytes(b), n, src.data());
             EXPECT_EQ(a, b) << k.name << " each, " << n << " pixels";
+            std::vector<uint16_t> cover(size_t(n) + 1);
+            for (int i = 0; i < n; ++i)
+                cover[size_t(i)] = uint16_t(rng() % 4 == 0 ? kMaskFull : rng() % 4 == 0 ? 0 : rng() % kMaskFull);
+            a = base, b = base;
+            plain.sameMasked(bytes(a), n, one, cover.data());
+            k.sameMasked(bytes(b), n, one, cover.data());
+            EXPECT_EQ(a, b) << k.name << " same masked, " << n << " pixels";
+            a = base, b = base;
+            plain.eachMasked(bytes(a), n, src.data(), cover.data());
+            k.eachMasked(bytes(b), n, src.data(), cover.data());
+            EXPECT_EQ(a, b) << k.name << " each masked, " << n << " pixels";
         }
     }
     EXPECT_EQ(&blendKernels(), &blendKernelSet(blendKernelSetCount() - 1));  // the best one runs
+}
+
+// A masked source is the source word scaled by the coverage: whole coverage keeps it, none clears
+// it, and each channel rounds to nearest; the plain kernels blend that word as blendWord does.
+TEST(Blend, MaskedSourceIsTheWordScaledByItsCoverage) {
+    EXPECT_EQ(maskWord(packWord(255, 128, 1, 255), kMaskFull), packWord(255, 128, 1, 255));
+    EXPECT_EQ(maskWord(packWord(255, 128, 1, 255), 0), 0u);
+    EXPECT_EQ(maskWord(packWord(255, 100, 1, 255), 128), packWord(128, 50, 1, 128));  // 127.5 and 0.5 round up
+    EXPECT_EQ(maskWord(packWord(200, 0, 0, 200), 64), packWord(50, 0, 0, 50));
+    const uint16_t cover[] = {kMaskFull, 128, 0};
+    uint8_t d[12] = {0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 9};
+    blendKernelSet(0).sameMasked(d, 3, packWord(255, 255, 255, 255), cover);
+    const uint8_t want[12] = {255, 255, 255, 255, 128, 128, 128, 255, 9, 9, 9, 9};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(int(d[i]), int(want[i])) << "byte " << i;
 }
 
 TEST(Blend, SourceWordRoundsTheScaledColour) {

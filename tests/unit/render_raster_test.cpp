@@ -19,17 +19,18 @@ struct Summer final : CoverageSink {
     int full = 0;
     std::vector<float> grid;  // 100 x 100, for probing pixels
     Summer() : grid(100 * 100, 0) {}
-    void row(int y, int x0, int x1, const float* c) override {
-        for (int x = x0; x < x1; ++x, ++c) {
-            total += *c;
-            lowest = std::min(lowest, *c), highest = std::max(highest, *c);
-            full += *c == 1.0f;
+    void row(int y, int x0, int x1, const int32_t* coverage) override {
+        for (int x = x0; x < x1; ++x, ++coverage) {
+            const float c = float(*coverage) / kCoverageFull;
+            total += c;
+            lowest = std::min(lowest, c), highest = std::max(highest, c);
+            full += c == 1.0f;
             EXPECT_FALSE(seen(x, y)) << "pixel " << x << "," << y << " handed on twice";
-            if (x >= 0 && x < 100 && y >= 0 && y < 100) grid[size_t(y) * 100 + x] = *c;
+            if (x >= 0 && x < 100 && y >= 0 && y < 100) grid[size_t(y) * 100 + x] = c;
         }
     }
-    void run(int y, int x0, int x1, float c) override {
-        std::vector<float> same(size_t(x1 - x0), c);
+    void run(int y, int x0, int x1, int32_t c) override {
+        std::vector<int32_t> same(size_t(x1 - x0), c);
         row(y, x0, x1, same.data());
     }
     std::vector<bool> handed = std::vector<bool>(210 * 210, false);  // pixels -10..199

@@ -5,6 +5,7 @@
 // bytes (sourceWord); putting it over a destination pixel gives, per channel,
 //     out = min(255, src + round(dst * (255 - srcAlpha) / 255)),
 // so a transparent source leaves the destination exactly as it was and an opaque one replaces it.
+// Pixels an edge cuts take the source scaled by their coverage in 1/256ths first (maskWord).
 // Runs of pixels are blended by vector code chosen once at run time for the processor (AVX2,
 // SSE2, or plain code elsewhere); every choice gives the same bytes.
 #include <cstdint>
@@ -42,12 +43,26 @@ inline void blendWord(uint8_t* d, uint32_t src) {
     }
 }
 
+// Coverage of a pixel in 1/256ths: kMaskFull covers it completely.
+inline constexpr uint16_t kMaskFull = 256;
+
+// A source word scaled by a coverage of m / 256 (m in 0..256), each channel rounded to nearest.
+inline uint32_t maskWord(uint32_t src, uint32_t m) {
+    uint8_t s[4];
+    std::memcpy(s, &src, 4);
+    return packWord((s[0] * m + 128) >> 8, (s[1] * m + 128) >> 8, (s[2] * m + 128) >> 8, (s[3] * m + 128) >> 8);
+}
+
 // The blending kernels of one instruction set.
 struct BlendKernels {
     // n pixels, each with the same source.
     void (*same)(uint8_t* d, int n, uint32_t src);
     // n pixels, pixel i with source src[i].
     void (*each)(uint8_t* d, int n, const uint32_t* src);
+    // n pixels, pixel i with the source scaled by its coverage: maskWord(src, cover[i]).
+    void (*sameMasked)(uint8_t* d, int n, uint32_t src, const uint16_t* cover);
+    // n pixels, pixel i with maskWord(src[i], cover[i]).
+    void (*eachMasked)(uint8_t* d, int n, const uint32_t* src, const uint16_t* cover);
     const char* name;
 };
 
@@ -59,5 +74,11 @@ const BlendKernels& blendKernelSet(int index);
 
 inline void blendSame(uint8_t* d, int n, uint32_t src) { blendKernels().same(d, n, src); }
 inline void blendEach(uint8_t* d, int n, const uint32_t* src) { blendKernels().each(d, n, src); }
+inline void blendSameMasked(uint8_t* d, int n, uint32_t src, const uint16_t* cover) {
+    blendKernels().sameMasked(d, n, src, cover);
+}
+inline void blendEachMasked(uint8_t* d, int n, const uint32_t* src, const uint16_t* cover) {
+    blendKernels().eachMasked(d, n, src, cover);
+}
 
 }  // namespace vm

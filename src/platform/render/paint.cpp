@@ -36,19 +36,15 @@ bool PaintSink::begin(Surface& target, const Paint& paint, const Transform& t, f
     if (alpha <= 0) return false;
     switch (paint.kind) {
         case Paint::Kind::None: return false;
-        case Paint::Kind::Solid:
-            solid_ = Premul::of(paint.color, alpha);
-            solidWord_ = sourceWord(solid_, 1);
-            return solid_.a > 0;
+        case Paint::Kind::Solid: solidWord_ = sourceWord(Premul::of(paint.color, alpha), 1); return solidWord_ != 0;
         case Paint::Kind::Linear: break;
     }
     if (paint.stops.empty()) return false;
     Point a = t.apply(paint.from), b = t.apply(paint.to);
     double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
     if (!(len2 > 0) || paint.stops.size() == 1) {
-        solid_ = Premul::of(paint.stops.back().color, alpha);
-        solidWord_ = sourceWord(solid_, 1);
-        return solid_.a > 0;
+        solidWord_ = sourceWord(Premul::of(paint.stops.back().color, alpha), 1);
+        return solidWord_ != 0;
     }
     gradient_ = true;
     gx_ = a.x, gy_ = a.y, gdx_ = dx / len2, gdy_ = dy / len2;
@@ -87,9 +83,8 @@ const PaintSink::Lut& PaintSink::lutFor(const std::vector<GradientStop>& stops, 
     l->any = false;
     l->opaque = true;
     for (int i = 0; i < kLut; ++i) {
-        const Premul p = l->colour[i] = scaled(gradientAt(stops, double(i) / (kLut - 1)), alpha);
-        l->words[i] = sourceWord(p, 1);
-        l->any = l->any || p.a > 0;
+        l->words[i] = sourceWord(scaled(gradientAt(stops, double(i) / (kLut - 1)), alpha), 1);
+        l->any = l->any || l->words[i] != 0;
         l->opaque = l->opaque && wordAlpha(l->words[i]) == 255;
     }
     l->used = ++lutUses_;
@@ -123,60 +118,64 @@ int64_t PaintSink::lutPosition(int x0, int y) const {
 
 int64_t PaintSink::lutStep() const { return int64_t(gdx_ * (kLut - 1) * kFixed); }
 
-void PaintSink::gradientWords(int y, int x0, int n, const float* cov, float cov0, uint32_t* out) const {
+void PaintSink::gradientWords(int y, int x0, int n, uint32_t* out) const {
     // A line shorter than a pixel (t changes by more than 1 per pixel) is stepped in doubles.
     const bool fixed = std::abs(gdx_) <= 1;
     int64_t pos = fixed ? lutPosition(x0, y) : 0;
     const int64_t step = fixed ? lutStep() : 0;
     for (int i = 0; i < n; ++i, pos += step) {
         if (!fixed) pos = lutPosition(x0 + i, y);
-        const int k = lutIndex(pos);
-        const float c = cov ? cov[i] : cov0;
-        out[i] = c >= 1 ? lut_->words[size_t(k)] : c > 0 ? sourceWord(lut_->colour[size_t(k)], c) : 0;
+        out[i] = lut_->words[size_t(lutIndex(pos))];
     }
 }
 
-void PaintSink::run(int y, int x0, int x1, float cov) {
-    if (cov <= 0 || !span(y, x0, x1)) return;
+namespace {
+// Coverage in 1/256ths of a pixel, rounded.
+uint16_t maskOf(int32_t coverage) { return uint16_t((coverage + 128) >> 8); }
+}  // namespace
+
+void PaintSink::run(int y, int x0, int x1, int32_t coverage) {
+    const uint16_t m = maskOf(coverage);
+    if (m == 0 || !span(y, x0, x1)) return;
     uint8_t* d = target_->at(x0, y);
     const int n = x1 - x0;
     if (gradient_ && gdx_ != 0) {
         uint32_t words[kChunk];
+        uint16_t cover[kChunk];
+        if (m < kMaskFull) std::fill_n(cover, kChunk, m);
         for (int i = 0; i < n; i += kChunk) {
-            const int m = std::min(kChunk, n - i);
-            gradientWords(y, x0 + i, m, nullptr, cov, words);
-            if (cov >= 1 && lut_->opaque) std::memcpy(d + 4 * i, words, size_t(m) * 4);
-            else blendEach(d + 4 * i, m, words);
+            const int k = std::min(kChunk, n - i);
+            gradientWords(y, x0 + i, k, words);
+            if (m < kMaskFull) blendEachMasked(d + 4 * i, k, words, cover);
+            else if (lut_->opaque) std::memcpy(d + 4 * i, words, size_t(k) * 4);
+            else blendEach(d + 4 * i, k, words);
         }
         return;
     }
     // One colour all along: a solid paint, or a gradient running down the rows.
-    uint32_t src;
-    if (gradient_) {
-        const size_t k = size_t(lutIndex(lutPosition(x0, y)));
-        src = cov >= 1 ? lut_->words[k] : sourceWord(lut_->colour[k], cov);
-    } else {
-        src = cov >= 1 ? solidWord_ : sourceWord(solid_, cov);
-    }
+    uint32_t src = gradient_ ? lut_->words[size_t(lutIndex(lutPosition(x0, y)))] : solidWord_;
+    if (m < kMaskFull) src = maskWord(src, m);
     if (wordAlpha(src) == 255) return fillRun(d, n, src);
     blendSame(d, n, src);
 }
 
-void PaintSink::row(int y, int x0, int x1, const float* cov) {
+void PaintSink::row(int y, int x0, int x1, const int32_t* coverage) {
     const int from = x0;
     if (!span(y, x0, x1)) return;
-    cov += x0 - from;
+    coverage += x0 - from;
     uint8_t* d = target_->at(x0, y);
     const int n = x1 - x0;
     uint32_t words[kChunk];
+    uint16_t cover[kChunk];
     for (int i = 0; i < n; i += kChunk) {
-        const int m = std::min(kChunk, n - i);
+        const int k = std::min(kChunk, n - i);
+        for (int j = 0; j < k; ++j) cover[j] = maskOf(coverage[i + j]);
         if (gradient_) {
-            gradientWords(y, x0 + i, m, cov + i, 0, words);
+            gradientWords(y, x0 + i, k, words);
+            blendEachMasked(d + 4 * i, k, words, cover);
         } else {
-            for (int j = 0; j < m; ++j) words[j] = cov[i + j] > 0 ? sourceWord(solid_, cov[i + j]) : 0;
+            blendSameMasked(d + 4 * i, k, solidWord_, cover);
         }
-        blendEach(d + 4 * i, m, words);
     }
 }
 

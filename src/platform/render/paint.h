@@ -21,8 +21,8 @@ class PaintSink final : public CoverageSink {
 public:
     // False when the paint would draw nothing (then do not rasterize into this sink).
     bool begin(Surface& target, const Paint& paint, const Transform& shapeToDevice, float alpha);
-    void row(int y, int x0, int x1, const float* coverage) override;
-    void run(int y, int x0, int x1, float coverage) override;
+    void row(int y, int x0, int x1, const int32_t* coverage) override;
+    void run(int y, int x0, int x1, int32_t coverage) override;
 
 private:
     static constexpr int kLut = 256;
@@ -35,8 +35,7 @@ private:
         bool any = false;     // some colour is not transparent
         bool opaque = false;  // every colour is opaque
         uint64_t used = 0;
-        std::array<Premul, kLut> colour;
-        std::array<uint32_t, kLut> words;  // colour rounded: the source word at full coverage
+        std::array<uint32_t, kLut> words;  // the source word at full coverage
     };
     // Clips a stretch of row y to the target: false when nothing is left.
     bool span(int y, int& x0, int& x1) const;
@@ -48,14 +47,12 @@ private:
         const int64_t i = (position + (int64_t(1) << 31)) >> 32;
         return int(i < 0 ? 0 : i > kLut - 1 ? kLut - 1 : i);
     }
-    // Source words of n pixels of a gradient along row y from x0, at coverage cov[i] (or cov0 for
-    // all when cov is null).
-    void gradientWords(int y, int x0, int n, const float* cov, float cov0, uint32_t* out) const;
+    // Source words at full coverage of n pixels of a gradient along row y from x0.
+    void gradientWords(int y, int x0, int n, uint32_t* out) const;
     const Lut& lutFor(const std::vector<GradientStop>& stops, float alpha);
 
     Surface* target_ = nullptr;
     bool gradient_ = false;
-    Premul solid_;
     uint32_t solidWord_ = 0;  // at full coverage
     std::array<Lut, kLuts> luts_;
     std::array<uint64_t, kLuts> lutKeys_{};  // a digest of each table's stops and alpha, looked at first

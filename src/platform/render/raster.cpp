@@ -1,13 +1,14 @@
 #include "platform/render/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace vm {
 
 namespace {
 constexpr int kYSteps = 4096;                       // vertex heights are kept to 1/4096 px
-constexpr int32_t kFull = 1 << 16;                  // a pixel fully covered
+constexpr int32_t kFull = kCoverageFull;            // a pixel fully covered
 constexpr int32_t kPerStep = kFull / kYSteps;       // a full-width band one step high
 constexpr double kYLimit = 1 << 18;                 // rows beyond are never drawn: edges stop there
 constexpr double kXLimit = 1e12;                    // keeps the coverage arithmetic finite
@@ -101,8 +102,17 @@ Rect Rasterizer::bounds() const {
 }
 
 void Rasterizer::touch(int first, int end) {
-    if (!touched_.empty() && first < touched_.back().first) touchedInOrder_ = false;
-    touched_.push_back({first, end});
+    const int w0 = first >> 6, w1 = (end - 1) >> 6;
+    touchedLo_ = std::min(touchedLo_, w0), touchedHi_ = std::max(touchedHi_, w1);
+    // Bits [a, b) of a word, 0 <= a < b <= 64.
+    auto bits = [](int a, int b) { return (~uint64_t(0) >> (64 - (b - a))) << a; };
+    if (w0 == w1) {
+        touched_[size_t(w0)] |= bits(first & 63, ((end - 1) & 63) + 1);
+        return;
+    }
+    touched_[size_t(w0)] |= bits(first & 63, 64);
+    for (int w = w0 + 1; w < w1; ++w) touched_[size_t(w)] = ~uint64_t(0);
+    touched_[size_t(w1)] |= bits(0, ((end - 1) & 63) + 1);
 }
 
 // A boundary that is vertical within the band: pixels right of x get h, the one it cuts a part.
@@ -130,6 +140,15 @@ void Rasterizer::addTrapezoid(double top, double bottom, int32_t h, int sign) {
     if (r <= 0) {
         acc_[0] += sign * h;
         return touch(0, 1);
+    }
+    if (l > 0 && int(l) == int(r)) {
+        // Within one pixel (a steep edge, the usual case): what the loop below gives it and the
+        // next, A(i + 1) - A(i) = i + 1 - mid, without the loop.
+        const int i = int(l);
+        const int32_t c = int32_t((i + 1 - (l + r) / 2) * h + 0.5);
+        acc_[i] += sign * c;
+        acc_[i + 1] += sign * (h - c);
+        return touch(i, i + 2);
     }
     const double mid = (l + r) / 2, inv = 1 / (2 * (r - l));
     auto area = [&](double X) { return X <= l ? 0.0 : X >= r ? X - mid : (X - l) * (X - l) * inv; };
@@ -217,8 +236,9 @@ void Rasterizer::beginRows(const IRect& clip) {
     // The accumulator stays zero between rows, so it is only ever grown, never cleared.
     if (acc_.size() < size_t(width_) + 2) acc_.resize(size_t(width_) + 2, 0);
     coverage_.resize(size_t(width_));
-    touched_.clear();
-    touchedInOrder_ = true;
+    // Bits, like cells, are all clear again once a row is handed on.
+    const size_t words = (size_t(width_) + 2 + 63) / 64;
+    if (touched_.size() < words) touched_.resize(words, 0);
 }
 
 // Each row gets, from the left side up and the right side down, what rasterize would give the
@@ -281,7 +301,7 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
         if (active_.size() < 2) continue;
         if (simple_) {
             addRow(top, bottom);
-            if (!touched_.empty()) emitRow(y, sink);
+            if (anyTouched()) emitRow(y, sink);
             continue;
         }
         events_.clear();
@@ -295,7 +315,7 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
         if (events_.size() > 2) std::sort(events_.begin(), events_.end());
         for (size_t i = 1; i < events_.size(); ++i)
             if (events_[i] > events_[i - 1]) band(events_[i - 1], events_[i]);
-        if (!touched_.empty()) emitRow(y, sink);
+        if (anyTouched()) emitRow(y, sink);
     }
 }
 
@@ -312,34 +332,52 @@ void Rasterizer::addRow(int32_t top, int32_t bottom) {
 // Hands the row's coverage to the sink: the touched cells pixel by pixel (clearing them for the
 // next row), the stretches between them (where the coverage does not change) as runs.
 void Rasterizer::emitRow(int y, CoverageSink& sink) {
-    // A row of one band touches cells left to right, edge after edge; only rows cut by vertices
-    // (or shallow edges overtaking) need sorting.
-    if (!touchedInOrder_) std::sort(touched_.begin(), touched_.end());
     int32_t sum = 0;
-    int pos = 0;  // the first cell not yet handed on
-    // Bands leave the coverage itself; summed edges of simple contours leave it with a sign.
-    auto level = [simple = simple_](int32_t v) {
-        return float(std::clamp(simple ? std::abs(v) : v, 0, kFull)) * (1.0f / kFull);
-    };
-    for (size_t k = 0; k < touched_.size();) {
-        int first = std::max(touched_[k].first, pos), end = touched_[k].second;
-        for (++k; k < touched_.size() && touched_[k].first <= end; ++k) end = std::max(end, touched_[k].second);
-        if (end <= first) continue;
-        if (first > pos && sum != 0 && pos < width_)
-            sink.run(y, clipX0_ + pos, clipX0_ + std::min(first, width_), level(sum));
-        int stop = std::min(end, width_);
-        for (int i = first; i < stop; ++i) {
-            sum += acc_[i];
-            acc_[i] = 0;
-            coverage_[i] = level(sum);
+    int pos = 0;                // the first cell not yet handed on
+    int first = -1, end = -1;  // the stretch of touched cells being gathered
+    for (int w = touchedLo_; w <= touchedHi_; ++w) {
+        uint64_t bits = touched_[size_t(w)];
+        touched_[size_t(w)] = 0;
+        while (bits) {
+            const int s = std::countr_zero(bits);
+            const uint64_t rest = ~(bits >> s);
+            const int a = w * 64 + s, b = a + (rest ? std::countr_zero(rest) : 64);
+            bits &= bits + (bits & (~bits + 1));  // the lowest stretch of ones cleared
+            if (a == end) {
+                end = b;
+                continue;
+            }
+            if (first >= 0) emitCells(y, first, end, sum, pos, sink);
+            first = a, end = b;
         }
-        for (int i = std::max(first, stop); i < end; ++i) acc_[i] = 0;  // cells past the clip only end spans
-        if (stop > first) sink.row(y, clipX0_ + first, clipX0_ + stop, coverage_.data() + first);
-        pos = end;
     }
+    if (first >= 0) emitCells(y, first, end, sum, pos, sink);
     if (sum != 0 && pos < width_) sink.run(y, clipX0_ + pos, clipX0_ + width_, level(sum));
-    touched_.clear();
-    touchedInOrder_ = true;
+    touchedLo_ = 1 << 30, touchedHi_ = -1;
+}
+
+void Rasterizer::emitCells(int y, int first, int end, int32_t& sum, int& pos, CoverageSink& sink) {
+    if (first > pos && sum != 0 && pos < width_)
+        sink.run(y, clipX0_ + pos, clipX0_ + std::min(first, width_), level(sum));
+    const int stop = std::min(end, width_);
+    int32_t* acc = acc_.data();
+    int32_t* cov = coverage_.data();
+    if (simple_) {
+        for (int i = first; i < stop; ++i) {
+            sum += acc[i];
+            acc[i] = 0;
+            cov[i] = std::min(std::abs(sum), kFull);
+        }
+    } else {
+        for (int i = first; i < stop; ++i) {
+            sum += acc[i];
+            acc[i] = 0;
+            cov[i] = std::clamp(sum, 0, kFull);
+        }
+    }
+    for (int i = std::max(first, stop); i < end; ++i) acc[i] = 0;  // cells past the clip only end spans
+    if (stop > first) sink.row(y, clipX0_ + first, clipX0_ + stop, cov + first);
+    pos = end;
 }
 
 }  // namespace vm

@@ -7,13 +7,16 @@
 // exactly. A band in which edges cross (overlapping or self-intersecting contours) is sampled
 // instead on up to kSamplesPerPixel lines per pixel of height, resolving the winding exactly on
 // each line with exact horizontal coverage. Coverage is accumulated in integers: a pixel covered
-// completely gets exactly 1, and a vertical edge at x = 10.5 gives pixel 10 exactly one half.
+// completely gets exactly kCoverageFull, and a vertical edge at x = 10.5 gives pixel 10 exactly
+// one half of it.
 //
 // Contours known not to overlap one another or themselves (setSimple: the winding number is never
 // more than 1 either way, as for a rectangle, an ellipse or the ring of their outline) need no
 // bands: every edge adds the area right of it within each row it crosses, with its sign, and the
 // running sum along the row is the coverage, exactly as the bands would find it.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -22,13 +25,16 @@
 
 namespace vm {
 
-// Receives coverage in 0..1 along pixel rows, left to right, each pixel at most once.
+// Coverage of a pixel covered completely; coverage is handed on in 0..kCoverageFull.
+inline constexpr int32_t kCoverageFull = 1 << 16;
+
+// Receives coverage along pixel rows, left to right, each pixel at most once.
 class CoverageSink {
 public:
     // Pixels x0..x1-1 of row y: coverage[i] for pixel x0 + i.
-    virtual void row(int y, int x0, int x1, const float* coverage) = 0;
+    virtual void row(int y, int x0, int x1, const int32_t* coverage) = 0;
     // Pixels x0..x1-1 of row y, all with the same coverage (the inside of a span).
-    virtual void run(int y, int x0, int x1, float coverage) = 0;
+    virtual void run(int y, int x0, int x1, int32_t coverage) = 0;
 
 protected:
     ~CoverageSink() = default;
@@ -102,9 +108,16 @@ private:
     // Per cell, the change of coverage from the cell before; zero outside the cells a row touched,
     // and all zero again once the row is handed on.
     std::vector<int32_t> acc_;
-    std::vector<std::pair<int, int>> touched_;  // cell ranges [first, end) that may be non-zero
-    bool touchedInOrder_ = true;                // each range starts at or after the one before
-    std::vector<float> coverage_;
+    // One bit per cell that may be non-zero, and the words [touchedLo_, touchedHi_] that may
+    // hold bits: the row's touched stretches come out in order, merged, without sorting.
+    std::vector<uint64_t> touched_;
+    int touchedLo_ = 1 << 30, touchedHi_ = -1;
+    bool anyTouched() const { return touchedHi_ >= 0; }
+    // Bands leave the coverage itself; summed edges of simple contours leave it with a sign.
+    int32_t level(int32_t sum) const { return std::clamp(simple_ ? std::abs(sum) : sum, 0, kCoverageFull); }
+    // Hands on cells [first, end) and the run before them.
+    void emitCells(int y, int first, int end, int32_t& sum, int& pos, CoverageSink& sink);
+    std::vector<int32_t> coverage_;
     double minX_ = 0, maxX_ = 0;
     int32_t minY_ = 0, maxY_ = 0;
     Point start_, cur_;
