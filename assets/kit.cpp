@@ -175,6 +175,22 @@ void drawIcon(SymbolBuilder& b, Icon icon, Point c, double size, uint32_t colour
                     first, last);
             return;
         }
+        case Icon::Clock: {
+            // A round face in the colour, a darker rim, twelve and three o'clock marks and two hands.
+            const uint32_t dark = mix(colour, pal::black, 0.7);
+            const double r = h * 0.92;
+            b.shape(Shape::ellipse({c.x - r, c.y - r, 2 * r, 2 * r}, fill, Paint::solid(dark), size * 0.08), first, last);
+            for (int q = 0; q < 4; ++q) {
+                const double dx = q == 1 ? 1 : q == 3 ? -1 : 0, dy = q == 0 ? -1 : q == 2 ? 1 : 0;
+                b.shape(Shape::line({{c.x + dx * r * 0.62, c.y + dy * r * 0.62}, {c.x + dx * r * 0.8, c.y + dy * r * 0.8}},
+                                    Paint::solid(dark), size * 0.07),
+                        first, last);
+            }
+            b.shape(Shape::line({{c.x, c.y - r * 0.55}, {c.x, c.y}, {c.x + r * 0.42, c.y + r * 0.18}}, Paint::solid(dark),
+                                size * 0.09),
+                    first, last);
+            return;
+        }
         case Icon::Key: {
             // A ring bow on the left, the shaft to the right with two teeth below.
             double r = size * 0.2, bx = c.x - h + r + size * 0.04;
@@ -256,25 +272,23 @@ void defineLinkButton(Library& lib, std::string name, double w, double h, const 
     b.shape(Shape::line({{ux, uy}, {ux + textW, uy}}, Paint::solid(colour, 0.8), 1.5));
 }
 
-namespace {
-Rect boundsOn(const Symbol& s, int frame) {
+Rect symbolBoundsOn(const Symbol& s, int frame) {
     Rect r;
     for (const auto& sp : s.shapes)
         if (sp.covers(frame)) r = r.unite(sp.shape.bounds());
     for (const auto& p : s.placements) {
         if (!p.covers(frame)) continue;
         Keyframe k = p.poseAt(frame);
-        Rect inner = p.text ? p.text->box : p.symbol ? boundsOn(*p.symbol, 1) : Rect{};
+        Rect inner = p.text ? p.text->box : p.symbol ? symbolBoundsOn(*p.symbol, 1) : Rect{};
         Transform t{k.scaleX, k.scaleY, k.x, k.y};
         if (!inner.empty()) r = r.unite(t.apply(inner));
     }
     return r;
 }
-}  // namespace
 
 Rect symbolBounds(const Library& lib, const std::string& name) {
     const Symbol* s = lib.symbol(name);
-    return s ? boundsOn(*s, 1) : Rect{};
+    return s ? symbolBoundsOn(*s, 1) : Rect{};
 }
 
 // ---------------------------------------------------------------- panels and dialogs

@@ -90,7 +90,7 @@ double textLines(SymbolBuilder& b, double x, double w, double top, const std::ve
 
 // ---------------------------------------------------------------- icons
 
-enum class Icon { None, Play, Star, Padlock, Arrow, Key, Check, Cross };
+enum class Icon { None, Play, Star, Padlock, Arrow, Key, Check, Cross, Clock };
 // Draws an icon fitting a size x size square centred on c.
 void drawIcon(SymbolBuilder& b, Icon icon, Point c, double size, uint32_t colour, int first = 1, int last = 0);
 // A round "watch a video" badge: a filled circle with a play triangle.
@@ -127,6 +127,8 @@ void defineLinkButton(Library& lib, std::string name, double w, double h, const 
 // Size of a symbol's drawing on frame 1 (its shapes and the text boxes and child drawings
 // placed there), for laying placements out.
 Rect symbolBounds(const Library& lib, const std::string& name);
+// The same for a symbol on one of its frames (each child's drawing as on its frame 1).
+Rect symbolBoundsOn(const Symbol& s, int frame);
 
 // ---------------------------------------------------------------- panels and dialogs
 

@@ -21,6 +21,26 @@ void defineNavButton(Library& lib, const std::string& name, double dx, double dy
                            Paint::solid(pal::ink)));
 }
 
+// A number of the HUD on a dark pill, named by an icon and a small word before it: the score's
+// star, the clock's face. The pill is a symbol of its own (`pillSymbol`, placed as `pillInstance`)
+// so that it draws over the rooms; the number's field (`field`) follows it in the level clip.
+void hudReadout(Library& lib, SymbolBuilder& level, const std::string& pillSymbol, const std::string& pillInstance,
+                Rect pill, Icon icon, uint32_t colour, const std::string& word, const std::string& field,
+                const std::string& start, int first, int last) {
+    const double cy = pill.y + pill.h / 2;
+    const TextStyle small = textStyle(13, pal::mist, false, TextAlign::Left);
+    const double wordX = pill.x + 34, numberX = wordX + textWidth(word, small) + 7;
+    {
+        SymbolBuilder b(lib, pillSymbol);
+        b.shape(Shape::roundRect(pill, pill.h / 2, Paint::solid(pal::night, 0.72), Paint::solid(pal::cardEdge), 1.5));
+        drawIcon(b, icon, {pill.x + 18, cy}, 22, colour);
+        centredLine(b, "word", wordX, numberX - wordX, cy, word, small);
+    }
+    level.place(pillInstance, pillSymbol, first, last);
+    const TextStyle number = textStyle(20, colour, true, TextAlign::Left);
+    level.text(field, {numberX, capCentredTop(cy, number), pill.right() - 10 - numberX, 26}, number, start, first, last);
+}
+
 void defineTile(Library& lib, const std::string& name, const std::string& picture, const std::string& label,
                 const std::string& changedPicture, bool examinable) {
     if (!changedPicture.empty()) {
@@ -94,7 +114,7 @@ void defineLevelClip(Library& lib, const LevelLayout& layout) {
     defineButton(lib, p + "Next", 200, 60, "Next level", amberButton(), Icon::Arrow);
     defineButton(lib, p + "Home", 84, 44, "Home", tealButton(), Icon::None);
     defineButton(lib, p + "Hint", 96, 44, "Hint", tealButton(), Icon::Play);
-    defineButton(lib, p + "Close", 110, 40, "Close", stoneButton(), Icon::Cross);
+    defineButton(lib, p + "Close", 116, 46, "Close", stoneButton(), Icon::Cross);
     defineButton(lib, p + "Yes", 150, 56, "Yes", amberButton());
     defineButton(lib, p + "No", 150, 56, "No", stoneButton());
     defineButton(lib, p + "Ok", 160, 56, "OK", roseButton());
@@ -134,13 +154,13 @@ void defineLevelClip(Library& lib, const LevelLayout& layout) {
             b.place("nn" + std::to_string(i), p + "Slot").at(735, 95 + i * kSlotStep);
         for (int n = 1; n <= items; ++n) b.place("md" + std::to_string(n), p + "Tile" + std::to_string(n)).at(2000, 80.0 * n);
     }
-    // The two scroll arrows share a bar at the top of the panel: the bottom of the stage is where
-    // the banner advert sits.
+    // The two scroll arrows share a bar at the top of the panel, above the first slot: the bottom
+    // of the stage is where the banner advert sits. Each half is 60 by 48, a whole finger's tap.
     auto arrowBar = [&](const std::string& name, bool up) {
         SymbolBuilder b(lib, name);
-        b.shape(Shape::rect({0, 0, 60, 40}, vertical(0, 40, pal::indigo, pal::card)));
-        b.shape(Shape::line({{up ? 59.5 : 0.5, 6}, {up ? 59.5 : 0.5, 34}}, Paint::solid(pal::cardEdge), 1));
-        double cy = 20;
+        b.shape(Shape::rect({0, 0, 60, 48}, vertical(0, 48, pal::indigo, pal::card)));
+        b.shape(Shape::line({{up ? 59.5 : 0.5, 8}, {up ? 59.5 : 0.5, 40}}, Paint::solid(pal::cardEdge), 1));
+        double cy = 24;
         std::vector<Point> tri = up ? std::vector<Point>{{18, cy + 7}, {30, cy - 8}, {42, cy + 7}}
                                     : std::vector<Point>{{18, cy - 7}, {30, cy + 8}, {42, cy - 7}};
         b.shape(Shape::polygon(tri, Paint::solid(pal::amber)));
@@ -212,12 +232,14 @@ void defineLevelClip(Library& lib, const LevelLayout& layout) {
     b.place("LeftBtn", p + "Left", f0, f1).at(40, 240);
     b.place("UpBtn", p + "Up", f0, f1).at(340, 40).hidden();
     b.place("DownBtn", p + "Down", f0, f1).at(340, 388);
-    b.place("CloseBtn", p + "Close", f0, f1).at(500, 60).hidden();
+    b.place("CloseBtn", p + "Close", f0, f1).at(498, 58).hidden();
     b.place("HOME_BTN", p + "Home", f0, f1).at(10, 8);
     b.place("HINT_BTN", p + "Hint", f0, f1).at(102, 8);
     b.place("watch_vid", p + "WatchVid", f0, f1).at(102, 56);
-    b.text("Scoretxt", {300, 10, 110, 26}, textStyle(20, pal::amberLight, true, TextAlign::Right), "0", f0, f1);
-    b.text("TimeTxt", {430, 10, 110, 26}, textStyle(20, pal::cream, true, TextAlign::Left), "480", f0, f1);
+    hudReadout(lib, b, p + "ScoreBox", "scoreBox", {214, 8, 168, 32}, Icon::Star, pal::amberLight, "Score", "Scoretxt",
+               "0", f0, f1);
+    hudReadout(lib, b, p + "TimeBox", "timeBox", {392, 8, 132, 32}, Icon::Clock, pal::cream, "Time", "TimeTxt", "480",
+               f0, f1);
     b.place("PAN_MC", p + "Panel", f0, f1).mask({680, 8, 120, 472});
     b.place("called", p + "Called", f0, f1).at(1000, 800);
     b.place("HomeMc", p + "HomeDialog", f0, f1).hidden();

@@ -106,6 +106,34 @@ void defineRoom(Library& lib, const Names& names, int r, int firstZoom, int last
     for (int z = firstZoom; z <= lastZoom; ++z) b.place("m" + std::to_string(z), names.zoom(z));
 }
 
+namespace {
+// Widens what frame `frame` of `s` draws to at least `least` in each direction with a rectangle
+// of no colour, which takes taps and draws nothing.
+void widenTapArea(Symbol& s, int frame, double least) {
+    const Rect drawn = symbolBoundsOn(s, frame);
+    if (drawn.empty() || (drawn.w >= least && drawn.h >= least)) return;
+    const double w = std::max(drawn.w, least), h = std::max(drawn.h, least);
+    const Point c = drawn.centre();
+    s.shapes.push_back({Shape::rect({c.x - w / 2, c.y - h / 2, w, h}, Paint::solid(pal::black, 0)), frame, frame});
+}
+}  // namespace
+
+void fingertipSpots(Library& lib, const Names& names, int firstZoom, int lastZoom, double least) {
+    for (int z = firstZoom; z <= lastZoom; ++z) {
+        Symbol* zoom = lib.mutableSymbol(names.zoom(z));
+        if (!zoom) continue;
+        const std::string spotName = "m" + std::to_string(z) + "_2";
+        for (int f = 1; f <= zoom->frames; ++f) {
+            if (f == zoom->frameOf("a2")) continue;  // the open close-up
+            const bool showsSpot = std::any_of(zoom->placements.begin(), zoom->placements.end(),
+                                               [&](const Placement& p) { return p.name == spotName && p.covers(f); });
+            if (!showsSpot) widenTapArea(*zoom, f, least);
+        }
+        if (Symbol* spot = lib.mutableSymbol(names.spot(z)))
+            for (int f = 1; f <= spot->frames; ++f) widenTapArea(*spot, f, least);
+    }
+}
+
 void placeDropArea(SymbolBuilder& inner, const std::string& look, Point at, int first, int last) {
     inner.place("hitMc", look, first, last).at(at.x, at.y);
 }

@@ -93,6 +93,12 @@ void defineSpot(Library& lib, const Names& names, int z, int states, const std::
 void defineRoom(Library& lib, const Names& names, int r, int firstZoom, int lastZoom,
                 const std::function<void(Pen&)>& wall);
 
+// Every spot of zoom views firstZoom..lastZoom takes a tap on at least `least` by `least` stage
+// pixels: where a closed look of the zoom clip, or a state of its spot picture, is drawn narrower
+// or lower than that, a rectangle that draws nothing widens it evenly round what is drawn. Call
+// it once the room's zoom views are drawn; it changes what is hit, never what is seen.
+void fingertipSpots(Library& lib, const Names& names, int firstZoom, int lastZoom, double least);
+
 // A child symbol drawn by `draw` on one frame; returns its name.
 std::string defineArt(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw);
 
