@@ -171,6 +171,7 @@ void inner18(Library&, ZoomView& v) {
     p.rect({20, 330, 640, 136}, vertical(330, 466, c::wood, c::woodDeep));
     shellBowl(p, {340, 280}, 4.2);
     closeUpFrame(b);
+    caption(b, "A bowl of sea shells", pal::mist, 1, 1);
     v.pickup({380, 214}, 1.6);
 }
 
@@ -223,8 +224,9 @@ void inner19(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDark, c::floor);
     floorboards(b, 300, 452, 26);
+    // small enough that its open flaps stay below the caption
     const Point o{310, 420};
-    const double size = 300;
+    const double size = 260;
     const Point knot{o.x + size * 0.15, o.y - size * 0.62 - size * 0.12};
     {
         Pen p{b, s.at(1), s.at(2) + 6};
@@ -246,6 +248,7 @@ void inner19(Library& lib, ZoomView& v) {
         parcel(p, o, size, 1, false);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A parcel tied up with twine", "The trowel was packed inside");
     dropZone(lib, v, "L1.R3.Hit19", knot, 130);
     v.pickup({knot.x, knot.y + 6}, 2);
 }
@@ -297,7 +300,8 @@ void spot20(ZoomView& v) {
 void inner20(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
-    const Rect body{200, 40, 280, 440};
+    // its crown below the caption, its foot beyond the frame
+    const Rect body{200, 110, 280, 370};
     const double sc = 1.9;
     {
         Pen p{b, s.at(1), s.end(1)};
@@ -319,7 +323,6 @@ void inner20(Library& lib, ZoomView& v) {
     {
         Pen p{b, s.at(2), bolt};
         lockPlate(p, {120, 110, 440, 270});
-        p.text("turn the wheels", 120, 440, 356, 15, c::brassDark, false);
     }
     for (int f = s.at(2); f <= bolt; ++f) {
         Pen p{b, f, f};
@@ -339,6 +342,7 @@ void inner20(Library& lib, ZoomView& v) {
         cabinet(p, body, sc, 1, false);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A tall cabinet with a lock plate", "The poker stood inside", "Turn the wheels");
     v.pickup({340, 262}, 2.4);
 }
 
@@ -393,8 +397,8 @@ void inner21(Library& lib, ZoomView& v) {
     {
         Pen p{b};
         // the desk: its top along the view's head and the pedestal round the drawer
-        p.rect({14, 60, 652, 44}, vertical(60, 104, c::woodLight, c::wood));
-        p.rect({14, 104, 652, 6}, solid(c::woodDeep));
+        p.rect({14, 14, 652, 44}, vertical(14, 58, c::woodLight, c::wood));
+        p.rect({14, 58, 652, 6}, solid(c::woodDeep));
         p.rect({80, 130, 520, 336}, vertical(130, 466, c::wood, c::woodDeep));
     }
     {
@@ -412,14 +416,14 @@ void inner21(Library& lib, ZoomView& v) {
     const int click = s.at(3) + 5;
     {
         Pen p{b, s.at(2), click};
-        lockPlate(p, {130, 96, 420, 280});
+        lockPlate(p, {130, 118, 420, 234});
     }
     // pads by place: top row 4, 1, 6; bottom row 3, 5, 2
     const int order[] = {4, 1, 6, 3, 5, 2};
     for (int i = 0; i < 6; ++i) {
         const int piece = order[i];
         v.piece(piece, padSymbol(lib, 21, piece), Stretch{s.at(2), click})
-            .at(230 + (i % 3) * 110.0, 184 + (i / 3) * 108.0)
+            .at(230 + (i % 3) * 110.0, 184 + (i / 3) * 102.0)
             .scale(1.2);
     }
     // the rest of a3: the drawer slides out; a4: the torn note lies in it
@@ -429,6 +433,7 @@ void inner21(Library& lib, ZoomView& v) {
         drawerOut(p, shut, 1, sc * 0.9);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A desk drawer with a keypad", "The torn note lay in the drawer", "Press the six pads in order");
     v.pickup({340, 224}, 1.7);
 }
 
@@ -484,7 +489,7 @@ void inner22(Library& lib, ZoomView& v) {
         lockPlate(p, {210, 170, 260, 120});
         drawLockAnswer(p, 4, {340, 230}, 58, c::woodDeep);
     }
-    const Rect frame{110, 70, 460, 330};
+    const Rect frame{110, 112, 460, 288};
     const std::string painting = defineArt(lib, "L1.R3.Z22.Painting", [&](Pen& p) {
         shipPainting(p, frame, 1.4);
         // a lantern cage round each pad
@@ -503,6 +508,7 @@ void inner22(Library& lib, ZoomView& v) {
         art::easeOut(pad, s.at(2), {at[i].x, at[i].y}, slide, {at[i].x + 560, at[i].y - 20});
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A ship at night, three lanterns lit", "A brass plate hid behind the painting");
 }
 
 // ---------------------------------------------------------------- 23: the rusted hatch
@@ -551,9 +557,9 @@ void inner23(Library& lib, ZoomView& v) {
     const std::string picture = swapPictureSymbol(lib);
     const Frames s = useFrames(16, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
-    const Rect r{200, 90, 300, 290};
+    const Rect r{200, 116, 300, 268};
     const double sc = 1.6;
-    const int swing = s.at(2) + 8;
+    const int swing = s.at(2) + 9;
     {
         Pen p{b};
         p.rect({r.x - 14, r.y - 14, r.w + 28, r.h + 28}, solid(c::ironDark), solid(c::outline), 3);
@@ -563,17 +569,35 @@ void inner23(Library& lib, ZoomView& v) {
         Pen p{b, s.at(1), swing};
         hatchDoor(p, r, sc, true);
     }
-    // a2: the oil can tips over the hinges, then the hatch swings free
+    // a2: the oil can goes to each hinge in turn, its spout over the knuckle, and oil runs down
+    // it; then the hatch swings free
+    const double knuckleX = r.x - 7 * sc;
+    const Point tips[] = {{knuckleX + 4, r.y + r.h * 0.22 - 18 * sc}, {knuckleX + 4, r.y + r.h * 0.78 - 18 * sc}};
+    // the can's picture has its spout's tip 26 right of and 24 above its middle
+    const double canScale = 2.2;
+    auto canAt = [&](Point tip) { return Point{tip.x - 26 * canScale, tip.y + 24 * canScale}; };
+    const int top = s.at(2) + 1, down = s.at(2) + 4, low = s.at(2) + 6;
     {
         auto can = b.place("", names().item(2), s.at(2), swing);
-        can.key(s.at(2), 560, 380, 1.8).tweenTo(s.at(2) + 5, r.x + 60, r.y + 40, 1.8).tweenTo(swing, r.x + 60, r.y + 40, 1.8, 0);
+        const Point high = canAt(tips[0]), under = canAt(tips[1]);
+        can.key(s.at(2), r.x + 10, r.y + 70, canScale).tweenTo(top, high.x, high.y, canScale).key(down, high.x, high.y, canScale)
+            .tweenTo(low, under.x, under.y, canScale).key(swing - 1, under.x, under.y, canScale)
+            .tweenTo(swing, under.x - 20, under.y + 14, canScale, 0);
     }
-    eachFrame(b, s.at(2) + 4, swing, [&](Pen& p, double t) {
-        for (int i = 0; i < 3; ++i) {
-            double y = r.y + 70 + std::fmod(t * 200 + i * 60, 200);
-            p.ellipse(oval({r.x + 8 + i * 6.0, y}, 4, 6), solid(0xD8B040, 0.85));
+    auto oil = [&](int from, int to, Point tip) {
+        for (int f = from; f <= to; ++f) {
+            Pen p{b, f, f};
+            for (int i = 0; i < 3; ++i) {
+                const double y = tip.y + 6 + std::fmod((f - from) * 9.0 + i * 13, 38);
+                p.ellipse(oval({tip.x - 2, y}, 4, 6), solid(0xF4CC50), solid(c::outline), 1.2);
+            }
         }
-    });
+        // the oiled knuckle shines from then on
+        Pen wet{b, from + 1, swing};
+        wet.rrect({knuckleX - 5 * sc, tip.y + 18 * sc - 10 * sc, 10 * sc, 20 * sc}, 3 * sc, solid(0xD8B040, 0.35));
+    };
+    oil(top, down, tips[0]);
+    oil(low, swing - 1, tips[1]);
     eachFrame(b, swing + 1, s.end(2), [&](Pen& p, double t) {
         swingLeft(p, r, ease::cubicOut(t), vertical(r.y, r.bottom(), c::ironLight, c::iron), horizontal(r.x - r.w, r.x, c::ironLight, c::ironDark), 4);
     });
@@ -591,6 +615,7 @@ void inner23(Library& lib, ZoomView& v) {
         p.line({{r.x + 26, r.y + 138.7}, {r.x + 262, r.y + 138.7}}, c::paper, 1.5, 0.6);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A rusted hatch, its hinges seized", "A picture was pinned inside");
     dropZone(lib, v, "L1.R3.Hit23", {r.x + 10, r.y + 70}, 130);
 }
 
@@ -675,6 +700,7 @@ void inner24(Library& lib, ZoomView& v) {
         musicBox(p, box, sc, 1, false);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A music box with a brass panel", "A battery lay on the velvet", "Play its tune on the two buttons");
     v.pickup({340, 150}, 1.6);
 }
 
@@ -727,8 +753,9 @@ void inner25(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     ledge(b, 360);
-    const Rect r{150, 80, 380, 280};
-    const double sc = 4.8;
+    // its crown below the caption, standing on the ledge
+    const Rect r{165, 130, 350, 230};
+    const double sc = 4.0;
     const Rect win{r.x + 8 * sc, r.y + 8 * sc, r.w - 16 * sc, r.h * 0.58};
     const Point peg{win.x + win.w * 0.78, win.y + win.h * 0.5};
     const int fit = s.at(2) + 6;
@@ -736,7 +763,7 @@ void inner25(Library& lib, ZoomView& v) {
     // a2: the gear goes onto its peg; the wheels turn and the drawer slides out
     {
         auto g = b.place("", names().item(8), s.at(2), fit - 1);
-        g.key(s.at(2), 600, 120, 1.4).tweenTo(fit - 1, peg.x, peg.y, 1.9);
+        g.key(s.at(2), 600, 120, 1.4).tweenTo(fit - 1, peg.x, peg.y, 1.6);
     }
     eachFrame(b, fit, s.end(2), [&](Pen& p, double t) { clockBox(p, r, sc, t * 140, true, ease::cubicOut(std::max(0.0, t * 1.6 - 0.6))); });
     {
@@ -744,6 +771,7 @@ void inner25(Library& lib, ZoomView& v) {
         clockBox(p, r, sc, 140, true, 1);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A clockwork box, one wheel missing", "The wheels turned and a drawer slid out");
     dropZone(lib, v, "L1.R3.Hit25", peg, 130);
     v.pickup({340, 312}, 1.6);
 }
@@ -802,9 +830,10 @@ void inner26(Library& lib, ZoomView& v) {
     const int fit = s.at(2) + 6, look = s.at(2) + 10;
     {
         Pen p{b, s.at(1), look};
-        nightView(p, {30, 40, 300, 240});
-        p.rect({30, 40, 300, 240}, none(), solid(c::wood), 12);
-        p.rect({174, 40, 12, 240}, solid(c::wood));
+        // the window below the caption
+        nightView(p, {30, 112, 300, 200});
+        p.rect({30, 112, 300, 200}, none(), solid(c::wood), 12);
+        p.rect({174, 112, 12, 200}, solid(c::wood));
     }
     eachFrame(b, s.at(1), look, [&](Pen& p, double) { telescope(p, front, eye, 3.0, false); });
     eachFrame(b, fit, look, [&](Pen& p, double) {
@@ -830,8 +859,8 @@ void inner26(Library& lib, ZoomView& v) {
         if (reveal < 1) return;
         // hull and two masts with the line of flags between them
         p.rimmed({{c.x - 130, sea - 16}, {c.x + 130, sea - 16}, {c.x + 104, sea + 10}, {c.x - 100, sea + 10}}, solid(0x4A2A16), 2.5);
-        p.line({{c.x - 110, sea - 16}, {c.x - 110, c.y - 150}}, 0x2E1A0E, 5);
-        p.line({{c.x + 110, sea - 16}, {c.x + 110, c.y - 150}}, 0x2E1A0E, 5);
+        p.line({{c.x - 110, sea - 16}, {c.x - 110, c.y - 128}}, 0x2E1A0E, 5);
+        p.line({{c.x + 110, sea - 16}, {c.x + 110, c.y - 128}}, 0x2E1A0E, 5);
         p.line({{c.x - 110, c.y - 120}, {c.x + 110, c.y - 120}}, pal::cream, 2);
         const auto& pads = lockPads(33);
         const auto& order = lockAnswer(33);
@@ -850,6 +879,7 @@ void inner26(Library& lib, ZoomView& v) {
         view(p, 1);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A telescope with no lens in it", "Through the lens: a ship's signal flags");
     dropZone(lib, v, "L1.R3.Hit26", front, 140);
 }
 

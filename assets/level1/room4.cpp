@@ -131,8 +131,9 @@ void inner27(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 410, {{400, 666, 220, 3}, {14, 110, 230, 5}});
-    const Point base{250, 410};
-    const double sc = 3.0;
+    // standing left of the Down button, low enough for the caption over it
+    const Point base{214, 410};
+    const double sc = 2.7;
     const Point slot{base.x, base.y - 80 * sc - 17 * sc - 5 * sc};
     const int in = s.at(2) + 6, lit = s.at(2) + 11;
     eachFrame(b, s.at(1), s.at(2) + 6, [&](Pen& p, double) { lighthouseBox(p, base, sc, 0, 0); });
@@ -148,6 +149,7 @@ void inner27(Library& lib, ZoomView& v) {
         lighthouseBox(p, base, sc, 1, 1);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A lighthouse money box with a coin slot", "Its light came on and its door opened");
     dropZone(lib, v, "L1.R4.Hit27", slot, 130);
     v.pickup({base.x, base.y - 8 * sc - 14 * sc}, 1.1);
 }
@@ -195,7 +197,7 @@ void spot28(ZoomView& v) {
 void inner28(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDark, c::woodDeep);
-    const Rect r{110, 80, 460, 330};
+    const Rect r{110, 112, 460, 300};
     const double sc = 1.5;
     {
         Pen p{b};
@@ -229,7 +231,8 @@ void inner28(Library& lib, ZoomView& v) {
         cupboard(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    v.pickup({250, 200}, 1.8);
+    sceneCaptions(b, s, "A cupboard with a row of five buttons", "The oil can stood inside", "Press the five buttons in order");
+    v.pickup({250, 220}, 1.8);
 }
 
 // ---------------------------------------------------------------- 29: the sea chest
@@ -243,7 +246,7 @@ void seaChest(Pen& p, Rect r, double s, double open, bool padlock) {
         // the lid rises from the back edge of the open top; the dark inside shows under it
         const double depth = lidH * 0.8, back = body.y - depth, lift = lidH * 1.7 * open;
         p.rimmed({{r.x + 8 * s, back}, {r.right() - 8 * s, back}, {r.right() - 8 * s, back - lift}, {r.x + 8 * s, back - lift}},
-                 vertical(back - lift, back, c::woodLight, c::woodDark), std::max(1.0, 2.5 * s));
+                 vertical(back - lift, back, c::woodDark, c::woodDeep), std::max(1.0, 2.5 * s));
         p.poly({{body.x, body.y}, {body.right(), body.y}, {r.right() - 8 * s, back}, {r.x + 8 * s, back}}, vertical(back, body.y, 0x0E0804, 0x2A1A0E),
                solid(c::outline), std::max(1.0, 2 * s));
     }
@@ -299,20 +302,20 @@ void inner29(Library& lib, ZoomView& v) {
     const int click = s.at(3) + 6;
     {
         Pen p{b, s.at(2), s.at(3)};
-        p.line(arc(340, 150, 110, 90, 180, 360, 24), c::outline, 34);
-        p.line(arc(340, 150, 110, 90, 180, 360, 24), c::steel, 26);
+        p.line(arc(340, 200, 100, 80, 180, 360, 24), c::outline, 34);
+        p.line(arc(340, 200, 100, 80, 180, 360, 24), c::steel, 26);
     }
     eachFrame(b, s.at(3) + 1, click, [&](Pen& p, double t) {
         const double up = 40 * ease::cubicOut(t);
-        p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::outline, 34);
-        p.line(arc(340, 150 - up, 110, 90, 180, 360, 24), c::steel, 26);
+        p.line(arc(340, 200 - up, 100, 80, 180, 360, 24), c::outline, 34);
+        p.line(arc(340, 200 - up, 100, 80, 180, 360, 24), c::steel, 26);
     });
     {
         Pen p{b, s.at(2), click};
-        lockPlate(p, {170, 140, 340, 210});
+        lockPlate(p, {180, 176, 320, 180});
     }
     const std::string dial = lockDialSymbol(lib, 29);
-    for (int k = 0; k < 3; ++k) v.piece(k + 1, dial, Stretch{s.at(2), click}).at(240 + k * 100.0, 240).scale(1.2);
+    for (int k = 0; k < 3; ++k) v.piece(k + 1, dial, Stretch{s.at(2), click}).at(240 + k * 100.0, 266).scale(1.2);
     // the rest of a3: the lid rises; a4: the screwdriver in the chest
     eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) { seaChest(p, r, sc, ease::cubicOut(t), false); });
     {
@@ -320,6 +323,7 @@ void inner29(Library& lib, ZoomView& v) {
         seaChest(p, r, sc, 1, false);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A sea chest with a padlock", "A screwdriver lay in the chest", "Turn the wheels");
     v.pickup({340, 196}, 1.7);
 }
 
@@ -369,7 +373,7 @@ void spot30(ZoomView& v) {
 void inner30(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
-    const Rect r{170, 100, 340, 270};
+    const Rect r{170, 122, 340, 248};
     const double sc = 4.4;
     {
         Pen p{b};
@@ -399,6 +403,7 @@ void inner30(Library& lib, ZoomView& v) {
         sd.tweenTo(fall, 620, 430, 1.6, 0);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A vent grille held by four screws", "Matches lay behind the grille");
     dropZone(lib, v, "L1.R4.Hit30", screws[1], 130);
     v.pickup({340, 270}, 1.9);
 }
@@ -431,7 +436,8 @@ void spot31(ZoomView& v) {
 void inner31(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
-    const double cx = 340, top = 60, floor = 430, sc = 2.6;
+    // standing left of the Down button, its foot above the banner and its shade below the caption
+    const double cx = 250, top = 116, floor = 400, sc = 2.6;
     auto room = [&](Pen& p, double light) {
         p.rect({14, 390, 652, 76}, vertical(390, 466, c::floorLight, c::floor));
         p.rect({14, 384, 652, 8}, solid(c::woodDeep));
@@ -482,8 +488,9 @@ void inner31(Library& lib, ZoomView& v) {
         room(p, 1);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "The lamp is dark... look under its shade", "Its light falls on a coin", "An empty socket under the shade");
     dropZone(lib, v, "L1.R4.Hit31", {socket.x, socket.y - 20}, 140);
-    v.pickup({454, 384}, 1.0);
+    v.pickup({cx - 80, 384}, 1.0);
 }
 
 // ---------------------------------------------------------------- 32: the six books
@@ -521,12 +528,16 @@ void spot32(ZoomView& v) {
 void inner32(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
-    const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 110, h = 270, spread = 112;
+    const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 116, h = 264, spread = 112;
     {
         Pen p{b};
         p.rect({14, 380, 652, 30}, vertical(380, 410, c::woodLight, c::wood));
         p.rect({14, 410, 652, 56}, solid(c::woodDark));
-        // the brass plate behind the books: the wheels of the dial lock in the door wall's cabinet
+    }
+    {
+        // the brass plate behind the books, drawn once they part (it would show between them):
+        // the wheels of the dial lock in the door wall's cabinet
+        Pen p{b, s.at(2), s.end(3)};
         lockPlate(p, {240, 150, 200, 180});
         drawDialAnswer(p, 12, {340, 240}, 84);
     }
@@ -550,6 +561,7 @@ void inner32(Library& lib, ZoomView& v) {
         pad.key(s.at(3), bookX(i, 1) + w / 2, 250, 0.85);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "Six books, a drop on each spine", "Behind the books, a plate of numbers");
 }
 
 // ---------------------------------------------------------------- 33: the captain's box
@@ -616,6 +628,7 @@ void inner33(Library& lib, ZoomView& v) {
     for (int i = 0; i < 4; ++i)
         v.piece(kBoxOrder[i], padSymbol(lib, 33, kBoxOrder[i]), Stretch{s.at(1), s.end(3)}).at(205 + i * 90.0, fy).scale(1.1);
     closeUpFrame(b);
+    sceneCaptions(b, s, "A captain's box marked with four suits", "The magnifier lay inside");
     v.pickup({340, 170}, 1.4);
 }
 
@@ -668,7 +681,7 @@ void inner34(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 404, {{14, 150, 300, 2}, {560, 666, 290, 6}});
-    const Rect r{210, 84, 250, 320};
+    const Rect r{210, 116, 250, 288};
     const double sc = 4.4;
     const Point keyhole{r.right() - 18 * sc, r.y + r.h * 0.5};
     const int in = s.at(2) + 6, sprung = s.at(2) + 9;
@@ -683,6 +696,7 @@ void inner34(Library& lib, ZoomView& v) {
         claspBook(p, r, sc, 1, false);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A book held shut by a locked clasp", "A gear hid in its hollow pages");
     dropZone(lib, v, "L1.R4.Hit34", keyhole, 130);
     v.pickup({r.x + r.w / 2, r.y + r.h / 2}, 1.9);
 }
@@ -728,9 +742,15 @@ void tinRobot(Pen& p, Point foot, double s, double light, bool powered, double l
     }
     p.rect(R(-8, -56, 8, -53), solid(c::ironDark));
     for (int i = -6; i <= 6; i += 3) p.line({P(i, -56), P(i, -53)}, silver, std::max(0.6, 0.6 * s));
-    // the lid of the head, hinged at its back edge, and the antenna on it
-    const double up = 16 * lid;
-    if (lid > 0) p.rect(R(-14, -71, 14, -69), solid(0x140C08));
+    // the lid of the head, hinged at its back edge, and the antenna on it; raised, it shows its
+    // underside standing up from the head's open top
+    const double up = 12 * lid;
+    if (lid > 0) {
+        p.rimmed({P(-16, -69), P(16, -69), P(15, -70 - up), P(-15, -70 - up)}, vertical(foot.y - (70 + up) * s, foot.y - 69 * s, 0x2A303C, 0x4A5260),
+                 rim);
+        p.rect(R(-14, -71, 14, -68), solid(0x140C08));
+        for (double x : {-11.0, 11.0}) p.circle(P(x, -69.5), 1.6 * s, solid(silver), solid(c::outline), std::max(0.6, 0.6 * s));
+    }
     p.rimmed({P(-17, -70 - up), P(17, -70 - up), P(17, -73 - up * 0.8), P(-17, -73 - up * 0.8)}, solid(0x8E98A8), rim);
     p.line({P(0, -73 - up * 0.8), P(0, -82 - up * 0.8)}, c::ironDark, std::max(1.0, 1.2 * s));
     p.circle(P(0, -83 - up * 0.8), 2.5 * s, solid(light > 0 ? mix(0x6A1A1A, 0xFF5A4A, light) : 0x6A1A1A), solid(c::outline), std::max(0.8, s));
@@ -744,9 +764,10 @@ void spot35(ZoomView& v) {
 void inner35(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
-    bookShelf(b, 400, {{14, 170, 250, 4}, {520, 666, 240, 1}});
-    const Point foot{340, 404};
-    const double sc = 3.7;
+    bookShelf(b, 400, {{14, 96, 250, 4}, {410, 666, 240, 1}});
+    // standing left of the Down button
+    const Point foot{210, 404};
+    const double sc = 3.2;
     const Point bay{foot.x, foot.y - 30 * sc};
     const int in = s.at(2) + 6, lit = s.at(2) + 11;
     eachFrame(b, s.at(1), in, [&](Pen& p, double) { tinRobot(p, foot, sc, 0, false, 0); });
@@ -761,6 +782,7 @@ void inner35(Library& lib, ZoomView& v) {
         tinRobot(p, foot, sc, 1, true, 1);
     }
     closeUpFrame(b);
+    sceneCaptions(b, s, "A tin robot, its chest empty", "It woke, and its head opened");
     dropZone(lib, v, "L1.R4.Hit35", bay, 130);
     v.pickup({foot.x, foot.y - 78 * sc}, 1.4);
 }

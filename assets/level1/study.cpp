@@ -74,6 +74,14 @@ void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int fir
     centredLine(b, "", 40, 600, 92, text, textStyle(18, colour, bold), first, last);
 }
 
+void sceneCaptions(SymbolBuilder& b, const zoom::Frames& beats, const std::string& look, const std::string& found,
+                   const std::string& subView) {
+    const int last = int(beats.start.size());
+    caption(b, look, pal::mist, beats.at(1), beats.end(1));
+    if (!subView.empty()) caption(b, subView, pal::cream, beats.at(2), beats.end(2), true);
+    caption(b, found, col::lamp, beats.at(last), beats.end(last), true);
+}
+
 void placeHitArea(Library& lib, zoom::ZoomView& v, const std::string& owner, Rect area) {
     const std::string name = owner + ".hit";
     SymbolBuilder h(lib, name);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/display/stage.h"
 #include "platform/render/image.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/render/text.h"
 
 namespace vm {
 // Names a level in the test's messages.
@@ -148,7 +151,10 @@ struct KnownFault {
     const char* test;
     const char* fault;
 };
-const std::vector<KnownFault> kKnownFaults = {};
+const std::vector<KnownFault> kKnownFaults = {
+    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a2 lie under the Down button"},
+    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie under the Down button"},
+};
 
 // Collects the faults a test finds against the layout rules and, at its end, fails on every one
 // that is not known, and on every known one of this test that was not found.
@@ -474,6 +480,83 @@ TEST_P(ArtLayout, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
     EXPECT_FALSE(in.child(stem + str(int(pieces.size()) + 1))) << "one piece too many";
     if (label != "a1") {
         EXPECT_FALSE(inner(1).child(pieces.front()->name)) << "pieces show before their view";
+    }
+}
+
+// The words a clip shows and where their ink lies on the stage, for every text field in it that
+// may be seen (visible, not faded out, on the stage); an item's picture offered for pick-up is
+// drawn for its inventory tile and is left out.
+struct Words {
+    Clip field;
+    std::string text;
+    Rect ink;
+    Color colour;
+};
+void collectWords(const Clip& c, double alpha, std::vector<Words>& out) {
+    if (!c.visible() || alpha * c.alpha() <= 0 || c.name().starts_with("obj")) return;
+    if (c.isText()) {
+        const Rect ink = c.toStage().apply(measureText(c.text(), c.textStyle(), c.localBounds()).ink);
+        if (!ink.empty() && ink.intersects({0, 0, 800, 480})) out.push_back({c, c.text(), ink, c.textStyle().color});
+        return;
+    }
+    for (int i = 0; i < c.numChildren(); ++i) collectWords(c.childAt(i), alpha * c.alpha(), out);
+}
+
+// The relative luminance of a colour (0 black .. 1 white), for the contrast of words and ground.
+double luminance(Color c) {
+    auto lin = [](uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+TEST_P(ArtLayout, WordsOnTheCloseUpCanBeRead) {
+    // On the settled frame of each label, every line of words in the close-up that shows lies
+    // inside the view clear of the top bar, the banner and the Down button, and its colour stands
+    // out from the ground under it (contrast of at least 3 to 1, measured with the words taken
+    // away; the faint copies that shadow a line are not words of their own). Words drawn over
+    // entirely (a clue behind a panel until it opens) do not show.
+    const Symbol& s = *inner(1).symbol();
+    std::vector<std::pair<int, std::string>> looks;
+    if (s.labels.empty()) looks.push_back({1, "the close-up"});
+    for (auto& [f, l] : s.labels) looks.push_back({stretchOf(s, l).second, l});
+    for (const auto& [frame, label] : looks) {
+        SCOPED_TRACE(label);
+        Clip in = inner(frame);
+        std::vector<Words> words;
+        collectWords(in, 1, words);
+        if (words.empty()) continue;
+        Image shown, ground;
+        renderStage(view.stage(), shown, 1, 1);
+        for (Words& w : words) w.field.setVisible(false);
+        renderStage(view.stage(), ground, 1, 1);
+        for (Words& w : words) w.field.setVisible(true);
+        auto pixelsOf = [](const Rect& r, const std::function<void(int, int)>& each) {
+            for (int y = std::max(0, int(r.y)); y < std::min(480, int(std::ceil(r.bottom()))); ++y)
+                for (int x = std::max(0, int(r.x)); x < std::min(800, int(std::ceil(r.right()))); ++x) each(x, y);
+        };
+        std::erase_if(words, [&](const Words& w) {
+            bool seen = false;
+            pixelsOf(w.ink, [&](int x, int y) { seen = seen || !(shown.pixel(x, y) == ground.pixel(x, y)); });
+            return !seen;
+        });
+        for (const Words& w : words) {
+            const std::string what = "the words \"" + w.text + "\" on " + label;
+            rule(w.ink.x >= kViewLeft && w.ink.right() <= kViewRight, what + " reach out of the view");
+            rule(w.ink.y >= kTopBar, what + " reach under the top bar");
+            rule(w.ink.bottom() <= kBannerTop, what + " reach into the banner");
+            rule(!w.ink.intersects(downButton()), what + " lie under the Down button");
+        }
+        for (const Words& w : words) {
+            if (w.colour.a < 255) continue;
+            double sum = 0;
+            int n = 0;
+            pixelsOf(w.ink, [&](int x, int y) { sum += luminance(ground.pixel(x, y)), ++n; });
+            if (n == 0) continue;
+            const double a = luminance(w.colour) + 0.05, b = sum / n + 0.05;
+            rule(std::max(a, b) / std::min(a, b) >= 3, "the words \"" + w.text + "\" on " + label + " hardly stand out from their ground");
+        }
     }
 }
 
