@@ -154,6 +154,8 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
     {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a2 lie under the Down button"},
     {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie under the Down button"},
+    {2, 8, "WordsOnTheCloseUpCanBeRead",
+     "the words \"A round iron grate in the brickwork\" on a1 are partly hidden behind something drawn over them"},
 };
 
 // Collects the faults a test finds against the layout rules and, at its end, fails on every one
@@ -515,8 +517,9 @@ TEST_P(ArtLayout, WordsOnTheCloseUpCanBeRead) {
     // On the settled frame of each label, every line of words in the close-up that shows lies
     // inside the view clear of the top bar, the banner and the Down button, and its colour stands
     // out from the ground under it (contrast of at least 3 to 1, measured with the words taken
-    // away; the faint copies that shadow a line are not words of their own). Words drawn over
-    // entirely (a clue behind a panel until it opens) do not show.
+    // away; the faint copies that shadow a line are not words of their own), with nothing drawn
+    // over part of it. Words drawn over entirely (a clue behind a panel until it opens) do not
+    // show.
     const Symbol& s = *inner(1).symbol();
     std::vector<std::pair<int, std::string>> looks;
     if (s.labels.empty()) looks.push_back({1, "the close-up"});
@@ -547,6 +550,23 @@ TEST_P(ArtLayout, WordsOnTheCloseUpCanBeRead) {
             rule(w.ink.y >= kTopBar, what + " reach under the top bar");
             rule(w.ink.bottom() <= kBannerTop, what + " reach into the banner");
             rule(!w.ink.intersects(downButton()), what + " lie under the Down button");
+        }
+        // A line drawn over in part (a caption behind the buttons) shows fewer of its pixels where
+        // it stands than raised above everything beside it.
+        for (Words& w : words) {
+            if (w.colour.a < 255) continue;
+            Clip parent = w.field.parent();
+            const int at = parent.indexOf(w.field);
+            parent.raiseToTop(w.field);
+            Image raised;
+            renderStage(view.stage(), raised, 1, 1);
+            parent.setChildIndex(w.field, at);
+            int own = 0, top = 0;
+            pixelsOf(w.ink, [&](int x, int y) {
+                own += !(shown.pixel(x, y) == ground.pixel(x, y));
+                top += !(raised.pixel(x, y) == ground.pixel(x, y));
+            });
+            rule(own * 10 >= top * 9, "the words \"" + w.text + "\" on " + label + " are partly hidden behind something drawn over them");
         }
         for (const Words& w : words) {
             if (w.colour.a < 255) continue;
