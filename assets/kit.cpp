@@ -8,10 +8,6 @@
 
 namespace vm::art {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
-
 uint32_t mix(uint32_t a, uint32_t b, double t) {
     auto ch = [&](int shift) {
         double x = double((a >> shift) & 0xFF), y = double((b >> shift) & 0xFF);

@@ -13,6 +13,7 @@
 //   art::centredLine(b, "title", 0, 800, 80, "Vellmora", art::textStyle(64, art::pal::amber, true));
 //   b.place("play", "PlayButton").at(290, 260);
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 namespace vm::art {
 
 inline constexpr double kStageW = 800, kStageH = 480;
+// Half a turn, for the arcs and turned points the art draws.
+inline constexpr double kPi = std::numbers::pi;
 
 // The colours of the game: deep night indigo and teal for rooms and backgrounds, warm amber for
 // what the player can act on, cream and mist for text.

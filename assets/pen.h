@@ -25,7 +25,7 @@ inline Paint none() { return Paint::none(); }
 
 // Points turned by `deg` degrees (clockwise on screen) around c.
 inline std::vector<Point> turned(std::vector<Point> pts, Point c, double deg) {
-    const double a = deg * 3.14159265358979323846 / 180, cs = std::cos(a), sn = std::sin(a);
+    const double a = deg * kPi / 180, cs = std::cos(a), sn = std::sin(a);
     for (auto& p : pts) {
         double dx = p.x - c.x, dy = p.y - c.y;
         p = {c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs};

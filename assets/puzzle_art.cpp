@@ -9,8 +9,6 @@ namespace vm::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 std::vector<Point> circle(Point c, double r, int steps = 40) { return arc(c.x, c.y, r, r, 0, 360, steps); }
 
 // The look of a pad's or dial's mark: an icon, or a centred line of text.

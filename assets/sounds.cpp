@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace vm {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kRate = 44100;
 
 // One voice of a sound: a tone gliding from `fromHz` to `toHz` (exponentially) and dying away
@@ -36,7 +36,7 @@ Sound synth(const char* name, double lengthMs, const std::vector<Voice>& voices,
         for (int i = 0; i < count; ++i) {
             const double t = double(i) / kRate;
             const double f = v.fromHz * std::pow(v.toHz / v.fromHz, double(i) / count);
-            phase += 2 * kPi * f / kRate;
+            phase += 2 * std::numbers::pi * f / kRate;
             double s;
             if (v.noise) {
                 seed = seed * 1664525u + 1013904223u;

@@ -162,6 +162,15 @@ std::string defineArt(Library& lib, const std::string& name, const std::function
     return name;
 }
 
+std::string defineItemPicture(Library& lib, const std::string& name, ItemGround ground,
+                              const std::function<void(Pen&)>& draw) {
+    return defineArt(lib, name, [&](Pen& p) {
+        if (ground == ItemGround::Shadow) p.circle({0, 2}, 27, solid(pal::black, 0.12));
+        else p.circle({0, 0}, 30, solid(pal::white, 0.01));
+        draw(p);
+    });
+}
+
 // ---------------------------------------------------------------- the skeleton from the shape
 
 ZoomView::ZoomView(Library& lib, const Names& names, const ZoomShape& shape) : lib_(lib), names_(names), shape_(shape) {

@@ -102,6 +102,14 @@ void fingertipSpots(Library& lib, const Names& names, int firstZoom, int lastZoo
 // A child symbol drawn by `draw` on one frame; returns its name.
 std::string defineArt(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw);
 
+// What lies under an item's picture, drawn before it: a soft dark disc so that light and dark
+// items both read on the tile, or a clear disc that takes the taps anywhere on the picture (between
+// the arms of a magnet or the blades of shears too).
+enum class ItemGround { Shadow, Clear };
+// An item's picture, centred on its origin: its ground, then `draw`; returns its name.
+std::string defineItemPicture(Library& lib, const std::string& name, ItemGround ground,
+                              const std::function<void(Pen&)>& draw);
+
 // The drop area `hitMc` of a close-up: the symbol `look` (the level draws it, every point of it
 // covered so the player sees where an item goes) placed at `at` on frames first..last.
 void placeDropArea(SymbolBuilder& inner, const std::string& look, Point at, int first, int last);

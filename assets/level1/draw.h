@@ -6,35 +6,24 @@
 #include <vector>
 
 #include "assets/pen.h"
+#include "assets/ware.h"
 
 namespace vm::art::study {
 
 namespace col {
+using namespace art::ware;  // brass, iron, steel, paper, glass, lamp, red, outline
 inline constexpr uint32_t wood = 0x7A4A2A;
 inline constexpr uint32_t woodLight = 0xA86E3E;
 inline constexpr uint32_t woodDark = 0x4A2A16;
 inline constexpr uint32_t woodDeep = 0x2E1A0E;
-inline constexpr uint32_t brass = 0xD0A447;
-inline constexpr uint32_t brassLight = 0xF4D98A;
-inline constexpr uint32_t brassDark = 0x7E5E1E;
-inline constexpr uint32_t iron = 0x3C4250;
-inline constexpr uint32_t ironLight = 0x6E7688;
-inline constexpr uint32_t ironDark = 0x1E222C;
-inline constexpr uint32_t steel = 0xB8C2D0;
-inline constexpr uint32_t paper = 0xF0E4C4;
-inline constexpr uint32_t paperDark = 0xC8B48A;
 inline constexpr uint32_t wall = 0x1F2B57;       // the study's blue wallpaper
 inline constexpr uint32_t wallDark = 0x141C3E;
 inline constexpr uint32_t wallLight = 0x2C3B72;
 inline constexpr uint32_t floor = 0x3A2418;
 inline constexpr uint32_t floorLight = 0x5A3A24;
-inline constexpr uint32_t lamp = 0xFFD37A;       // lamplight
 inline constexpr uint32_t fire = 0xFF8A2A;
-inline constexpr uint32_t red = 0xB8342E;
 inline constexpr uint32_t green = 0x3E8A4E;
 inline constexpr uint32_t violet = 0x8A5CF0;
-inline constexpr uint32_t glass = 0xA8DCEC;
-inline constexpr uint32_t outline = kOutline;   // the dark line round props and items
 }  // namespace col
 
 }  // namespace vm::art::study

@@ -13,11 +13,6 @@ using namespace art;
 using namespace art::study;
 namespace c = art::study::col;
 
-constexpr double kPi = 3.14159265358979323846;
-
-// A soft dark disc under every picture, so that light and dark items both read on the tile.
-void underlay(Pen& p) { p.circle({0, 2}, 27, solid(pal::black, 0.12)); }
-
 void brassKey(Pen& p) {
     // A long brass key lying corner to corner: the ring bow at the top left, teeth bottom right.
     const Point bow{-15, -13};
@@ -301,16 +296,8 @@ void addLevel1Items(Library& lib) {
     static const Draw draws[] = {nullptr,  brassKey, oilCan, fuse,     tornNote,     screwdriver, matches, smallKey,
                                  gear,     crank,    locketClosed, poker, lens,     magnifier,   battery, knob,
                                  bulb,     coin,     uvTorch,  scissors, trowel,  wrench,      doorKey};
-    for (int n = 1; n <= 22; ++n) {
-        SymbolBuilder b(lib, "L1.Item" + std::to_string(n));
-        Pen p{b};
-        underlay(p);
-        draws[n](p);
-    }
-    SymbolBuilder b(lib, "L1.Item10.open");
-    Pen p{b};
-    underlay(p);
-    locketOpen(p);
+    for (int n = 1; n <= 22; ++n) zoom::defineItemPicture(lib, "L1.Item" + std::to_string(n), zoom::ItemGround::Shadow, draws[n]);
+    zoom::defineItemPicture(lib, "L1.Item10.open", zoom::ItemGround::Shadow, locketOpen);
 }
 
 }  // namespace vm

@@ -11,8 +11,6 @@ namespace vm::art::study {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 namespace ink {
 constexpr uint32_t red = 0xD23A30;
 constexpr uint32_t blue = 0x2F6AD8;

@@ -14,8 +14,6 @@ using namespace art;
 using namespace art::study;
 namespace c = art::study::col;
 
-constexpr double kPi = 3.14159265358979323846;
-
 void tornNotePage(Library& lib) {
     SymbolBuilder b(lib, "L1.Page1");
     b.label(1, "a1");

@@ -25,8 +25,6 @@ using namespace art::study;
 using namespace art::zoom;
 namespace c = art::study::col;
 
-constexpr double kPi = 3.14159265358979323846;
-
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 // Rect around a centre.

@@ -3,7 +3,6 @@
 namespace vm::art::glasshouse {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 }
 
 void closeupBackdrop(SymbolBuilder& b, int first, int last) {

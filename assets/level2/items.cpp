@@ -12,15 +12,9 @@ using namespace art;
 using namespace art::glasshouse;
 namespace c = art::glasshouse::col;
 
-constexpr double kPi = 3.14159265358979323846;
-
-// An item's picture over a clear disc that takes the taps, so a pick-up answers anywhere on it,
-// also between the arms of a magnet or the blades of the shears.
+// Every picture lies on a clear disc that takes the taps, so a pick-up answers anywhere on it.
 void define(Library& lib, const std::string& name, const std::function<void(Pen&)>& draw) {
-    SymbolBuilder b(lib, name);
-    Pen p{b};
-    p.circle({0, 0}, 30, solid(pal::white, 0.01));
-    draw(p);
+    zoom::defineItemPicture(lib, name, zoom::ItemGround::Clear, draw);
 }
 
 void trowel(Pen& p) {

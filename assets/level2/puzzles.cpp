@@ -6,7 +6,6 @@ namespace vm::art::glasshouse {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 namespace c = col;
 
 bool defined(const Library& lib, const std::string& name) { return lib.symbol(name) != nullptr; }

@@ -4,6 +4,7 @@
 
 #include "assets/kit.h"
 #include "assets/level3/shop.h"
+#include "assets/zoom_kit.h"
 
 namespace vm {
 
@@ -13,11 +14,7 @@ using namespace art;
 using namespace art::shop;
 namespace c = art::shop::col;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t copper = 0xC8743A, copperDark = 0x7A3A16, porcelain = 0xF4F0E6, wax = 0xB8282A;
-
-// A soft dark disc under every picture, so that light and dark items both read on the tile.
-void underlay(Pen& p) { p.circle({0, 2}, 27, solid(pal::black, 0.12)); }
 
 void copperKey(Pen& p) {
     // A copper key with a heart-shaped bow, lying corner to corner.
@@ -227,12 +224,7 @@ void addLevel3Items(Library& lib) {
     static const Draw draws[] = {nullptr,   copperKey,  pliers,  token,      corkscrew,  matchbox,   doorKey,
                                  drawerKnob, oilFlask,  clockHands, recipeCard, crankHandle, scissors, weights,
                                  envelope,  windingKey, magnifier, screwdriver, spectacles, glassSlide, candle};
-    for (int n = 1; n <= 20; ++n) {
-        SymbolBuilder b(lib, "L3.Item" + std::to_string(n));
-        Pen p{b};
-        underlay(p);
-        draws[n](p);
-    }
+    for (int n = 1; n <= 20; ++n) zoom::defineItemPicture(lib, "L3.Item" + std::to_string(n), zoom::ItemGround::Shadow, draws[n]);
 }
 
 }  // namespace vm

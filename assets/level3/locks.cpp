@@ -10,8 +10,6 @@ namespace vm::art::shop {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 namespace ink {
 constexpr uint32_t red = 0xC8362C;
 constexpr uint32_t green = 0x2E8A44;

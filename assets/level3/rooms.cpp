@@ -17,7 +17,6 @@ using namespace art;
 using namespace art::shop;
 namespace c = art::shop::col;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t plaster = 0x35665A, plasterDark = 0x1E3C34, shelfWood = 0x6A4028, shelfDark = 0x3A2214;
 constexpr uint32_t copper = 0xB8683A, copperDark = 0x6A3416, glassGreen = 0x5AA878, porcelain = 0xF2EEE4;
 
