@@ -135,12 +135,7 @@ PuzzleRows puzzleRows() {
 
 const LevelData& level1Data() {
     static const LevelData d = [] {
-        LevelData d;
-        d.level = 1;
-        d.storeName = "Vellmora_01";
-        d.items = 22;
-        d.zooms = 35;
-        d.hits = 43;
+        LevelData d{.level = 1, .storeName = "Vellmora_01", .items = 22, .zooms = 35, .hits = 43};
         d.pieces.assign(23, 1);
         setRoomsInARow(d, 4);
         setExaminedItems(d, {{.item = 4}, {.item = 10}});

@@ -211,12 +211,7 @@ void ownScenes(int zoom, bool open, bool inSubView, const SceneFlags& f, SceneMo
 
 const LevelData& level2Data() {
     static const LevelData d = [] {
-        LevelData d;
-        d.level = 2;
-        d.storeName = "Vellmora_02";
-        d.items = 22;
-        d.zooms = 23;
-        d.hits = 35;
+        LevelData d{.level = 2, .storeName = "Vellmora_02", .items = 22, .zooms = 23, .hits = 35};
         d.pieces.assign(23, 1);
         setRoomsInARow(d, 4);
         // Items 4, 9 and 16 are examined; taking item 17 out of item 16's page empties it.

@@ -174,12 +174,8 @@ void ownScenes(int zoom, bool open, bool, const SceneFlags& f, SceneMoment& m) {
 
 const LevelData& level3Data() {
     static const LevelData d = [] {
-        LevelData d;
-        d.level = 3;
-        d.storeName = "Vellmora_03";
-        d.items = 20;
-        d.zooms = 32;
-        d.hits = 50;  // flags 3, 12, 32 and 46 to 50 are never used
+        // Hit flags 3, 12, 32 and 46 to 50 are never used.
+        LevelData d{.level = 3, .storeName = "Vellmora_03", .items = 20, .zooms = 32, .hits = 50};
         d.pieces.assign(21, 1);
         setRoomsInARow(d, 3);
         // Items 14 and 10 are examined; taking item 19 out of item 14's page empties it.

@@ -21,11 +21,7 @@ Json zoomRule(int flag, int zoom) { return oneTargetRule(RuleKind::ZoomSpot, fla
 //   3     zoom 4's lock       zoom 5 (flag 4), which is the lock's own precondition
 // Zoom 3's lock needs the looks of zooms 6 (flag 8) and 7 (flag 9).
 LevelData brokenLevel() {
-    LevelData d;
-    d.level = 9;
-    d.items = 3;
-    d.zooms = 7;
-    d.hits = 9;
+    LevelData d{.level = 9, .items = 3, .zooms = 7, .hits = 9};
     d.pieces.assign(4, 1);
     setRoomsInARow(d, 1);
     d.GME_IN_WIN_ARR = L({});

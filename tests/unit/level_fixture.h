@@ -33,12 +33,7 @@ inline Json L(std::initializer_list<Json> entries) { return numbered(entries); }
 
 inline const LevelData& fixtureLevelData() {
     static const LevelData d = [] {
-        LevelData d;
-        d.level = 1;
-        d.storeName = "Vellmora_01";
-        d.items = 13;
-        d.zooms = 9;
-        d.hits = 16;
+        LevelData d{.level = 1, .storeName = "Vellmora_01", .items = 13, .zooms = 9, .hits = 16};
         d.pieces = {0, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1};
         setRoomsInARow(d, 2);
         setExaminedItems(d, {{.item = 4, .emptiedBy = 5}, {.item = 6}});

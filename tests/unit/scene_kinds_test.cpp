@@ -22,12 +22,7 @@ std::string str(int n) { return std::to_string(n); }
 //   6     lying in the room           none: examinable, window page 2 (a mark); spent by zoom 6
 const LevelData& kindsData() {
     static const LevelData d = [] {
-        LevelData d;
-        d.level = 1;
-        d.storeName = "Vellmora_01";
-        d.items = 6;
-        d.zooms = 7;
-        d.hits = 10;
+        LevelData d{.level = 1, .storeName = "Vellmora_01", .items = 6, .zooms = 7, .hits = 10};
         d.pieces.assign(7, 1);
         setRoomsInARow(d, 1);
         setExaminedItems(d, {{.item = 4}, {.item = 6}});
