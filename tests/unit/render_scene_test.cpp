@@ -2,6 +2,7 @@
 // transforms, alpha, masks and visibility, and the exact fit to the output size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -110,15 +111,20 @@ struct EdgeCase {
 
 void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
+// One shape drawn alone on a transparent 800 x 480 image.
+Image drawnAlone(const Shape& shape) {
+    Scene s;
+    s.shapes("Root", {shape});
+    s.show("Root");
+    Image img(800, 480);
+    renderStage(s.stage, img, RenderSettings{Color{0, 0, 0, 0}});
+    return img;
+}
+
 class EdgeCoverage : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(EdgeCoverage, AlphaIsTheCoveredFraction) {
-    Scene s;
-    s.shapes("Root", {GetParam().shape});
-    s.show("Root");
-    Image full(800, 480);
-    renderStage(s.stage, full, RenderSettings{Color{0, 0, 0, 0}});
-    EXPECT_NEAR(full.alpha(GetParam().x, GetParam().y), GetParam().alpha, 2);
+    EXPECT_NEAR(drawnAlone(GetParam().shape).alpha(GetParam().x, GetParam().y), GetParam().alpha, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,6 +137,95 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"SlimRectInOnePixel", Shape::rect({10.25, 0, 0.5, 40}, kRedFill), 10, 20, 128},
                       EdgeCase{"DiagonalThroughCorners", Shape::polygon({{0, 0}, {40, 40}, {0, 40}}, kRedFill), 20,
                                20, 128}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Anti-aliasing against the true shapes: each pixel's alpha (on a transparent background) next
+// to the share of 1024 samples inside the shape, for thin lines, small discs, and outlines of
+// turned boxes, a star drawn in one stroke and a bent polygon. Flattening keeps within 0.1 px of a curve, which shows most
+// in small discs (a few levels on average); a pixel is never more than 8 levels off.
+struct TrueShape {
+    const char* name;
+    Shape shape;
+    std::function<bool(Point)> inside;
+};
+
+void PrintTo(const TrueShape& c, std::ostream* os) { *os << c.name; }
+
+double distanceToSegment(Point p, Point a, Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Within `half` of the polyline through pts (closed: back to the first point too).
+std::function<bool(Point)> nearLine(std::vector<Point> pts, bool closed, double half) {
+    return [=](Point p) {
+        const size_t n = pts.size(), segs = closed ? n : n - 1;
+        for (size_t i = 0; i < segs; ++i)
+            if (distanceToSegment(p, pts[i], pts[(i + 1) % n]) <= half) return true;
+        return false;
+    };
+}
+
+std::vector<Point> turnedBox(Point c, double w, double h, double deg) {
+    const double a = deg * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+    std::vector<Point> pts;
+    for (Point q : {Point{-w / 2, -h / 2}, Point{w / 2, -h / 2}, Point{w / 2, h / 2}, Point{-w / 2, h / 2}})
+        pts.push_back({c.x + q.x * cs - q.y * sn, c.y + q.x * sn + q.y * cs});
+    return pts;
+}
+
+class TrueCoverage : public ::testing::TestWithParam<TrueShape> {};
+
+TEST_P(TrueCoverage, AlphaFollowsTheSampledShape) {
+    const Image img = drawnAlone(GetParam().shape);
+    const IRect area = IRect::touching(GetParam().shape.bounds()).grow(2, 2);
+    double total = 0, worst = 0;
+    int pixels = 0;
+    for (int y = area.y0; y < area.y1; ++y)
+        for (int x = area.x0; x < area.x1; ++x) {
+            // 1024 samples, no two on one row or column (so that near-level edges are sampled as
+            // finely as slanted ones), the heights the bits of the widths reversed: every
+            // 1/32 by 1/32, 1/16 by 1/64, ... of the pixel holds one.
+            int in = 0;
+            for (int k = 0; k < 1024; ++k) {
+                int rev = 0;
+                for (int b = 0; b < 10; ++b) rev |= ((k >> b) & 1) << (9 - b);
+                in += GetParam().inside({x + (k + 0.5) / 1024, y + (rev + 0.5) / 1024});
+            }
+            const double want = in * 255.0 / 1024, got = img.alpha(x, y);
+            if (in == 0 && got == 0) continue;
+            total += std::abs(got - want), worst = std::max(worst, std::abs(got - want)), ++pixels;
+        }
+    ASSERT_GT(pixels, 0);
+    EXPECT_LE(total / pixels, 3.0) << "mean difference over " << pixels << " pixels";
+    EXPECT_LE(worst, 8.0);
+}
+
+const Paint kInk = Paint::solid(0x000000);
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, TrueCoverage,
+    ::testing::Values(
+        TrueShape{"ThinSlantedLine", Shape::line({{10.3, 20.2}, {180.6, 95.7}}, kInk, 1),
+                  nearLine({{10.3, 20.2}, {180.6, 95.7}}, false, 0.5)},
+        TrueShape{"HairlineAlmostLevel", Shape::line({{15, 150.4}, {190, 153.1}}, kInk, 0.6),
+                  nearLine({{15, 150.4}, {190, 153.1}}, false, 0.3)},
+        TrueShape{"BentLine", Shape::line({{20, 180}, {60, 120.5}, {110.2, 178}, {150, 110}}, kInk, 1.5),
+                  nearLine({{20, 180}, {60, 120.5}, {110.2, 178}, {150, 110}}, false, 0.75)},
+        TrueShape{"SmallDisc", Shape::ellipse({40.3, 40.6, 3.2, 3.2}, kInk),
+                  [](Point p) { return std::hypot(p.x - 41.9, p.y - 42.2) <= 1.6; }},
+        TrueShape{"SmallOval", Shape::ellipse({60.1, 30.7, 7.5, 4.3}, kInk),
+                  [](Point p) { return std::pow((p.x - 63.85) / 3.75, 2) + std::pow((p.y - 32.85) / 2.15, 2) <= 1; }},
+        TrueShape{"TurnedBoxOutline", Shape::polygon(turnedBox({100, 100}, 60.5, 30.2, 17), Paint::none(), kInk, 2.5),
+                  nearLine(turnedBox({100, 100}, 60.5, 30.2, 17), true, 1.25)},
+        TrueShape{"SmallTurnedBoxOutline", Shape::polygon(turnedBox({30, 150}, 5, 3, 40), Paint::none(), kInk, 2),
+                  nearLine(turnedBox({30, 150}, 5, 3, 40), true, 1)},
+        TrueShape{"StarOutline", Shape::polygon(star({60, 60}, 40), Paint::none(), kInk, 2),
+                  nearLine(star({60, 60}, 40), true, 1)},
+        TrueShape{"BentPolygonOutline",
+                  Shape::polygon({{120, 20}, {190, 30}, {150, 50}, {185, 90}, {115, 80}}, Paint::none(), kInk, 3),
+                  nearLine({{120, 20}, {190, 30}, {150, 50}, {185, 90}, {115, 80}}, true, 1.5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same stage at several output sizes: a rect at stage (100, 100, 50, 50) lands on the scaled

@@ -64,18 +64,43 @@ inline __m128i blend4Masked(__m128i d, __m128i s, __m128i m) {
     return _mm_adds_epu8(_mm_packus_epi16(lo, hi), _mm_packus_epi16(slo, shi));
 }
 
+// The first n (1 to 3) words at p, the rest zero; and back. Built in registers: a small copy in
+// memory read back whole would stall on the stores before it.
+inline __m128i loadWords(const void* p, int n) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    uint32_t w;
+    std::memcpy(&w, b, 4);
+    if (n == 1) return _mm_cvtsi32_si128(int(w));
+    const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
+    if (n == 2) return lo;
+    std::memcpy(&w, b + 8, 4);
+    return _mm_unpacklo_epi64(lo, _mm_cvtsi32_si128(int(w)));
+}
+inline void storeWords(void* p, __m128i v, int n) {
+    auto* b = static_cast<uint8_t*>(p);
+    uint32_t w;
+    if (n == 1) {
+        w = uint32_t(_mm_cvtsi128_si32(v));
+        std::memcpy(b, &w, 4);
+        return;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(b), v);
+    if (n == 3) {
+        w = uint32_t(_mm_cvtsi128_si32(_mm_unpackhi_epi64(v, v)));
+        std::memcpy(b + 8, &w, 4);
+    }
+}
+inline __m128i loadCovers(const uint16_t* c, int n) {
+    __m128i m = _mm_cvtsi32_si128(c[0]);
+    if (n > 1) m = _mm_insert_epi16(m, c[1], 1);
+    if (n > 2) m = _mm_insert_epi16(m, c[2], 2);
+    return m;
+}
+
 // The last n < 4 pixels of a run, through the four-pixel kernel: the missing ones have no
 // coverage, so they change nothing.
-template <class Blend>
-inline void tail4(uint8_t* d, int n, const uint32_t* src, const uint16_t* cover, Blend blend) {
-    if (n <= 0) return;
-    uint32_t px[4] = {}, s[4] = {};
-    uint16_t m[4] = {};
-    std::memcpy(px, d, size_t(n) * 4), std::memcpy(s, src, size_t(n) * 4), std::memcpy(m, cover, size_t(n) * 2);
-    __m128i* p = reinterpret_cast<__m128i*>(px);
-    _mm_storeu_si128(p, blend(_mm_loadu_si128(p), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)),
-                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m))));
-    std::memcpy(d, px, size_t(n) * 4);
+inline void tail4(uint8_t* d, int n, __m128i s, const uint16_t* cover) {
+    if (n > 0) storeWords(d, blend4Masked(loadWords(d, n), s, loadCovers(cover, n)), n);
 }
 
 void sameMaskedSse2(uint8_t* d, int n, uint32_t src, const uint16_t* cover) {
@@ -85,8 +110,7 @@ void sameMaskedSse2(uint8_t* d, int n, uint32_t src, const uint16_t* cover) {
         __m128i* p = reinterpret_cast<__m128i*>(d + 4 * i);
         _mm_storeu_si128(p, blend4Masked(_mm_loadu_si128(p), s, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + i))));
     }
-    const uint32_t same[4] = {src, src, src, src};
-    tail4(d + 4 * i, n - i, same, cover + i, blend4Masked);
+    tail4(d + 4 * i, n - i, s, cover + i);
 }
 
 void eachMaskedSse2(uint8_t* d, int n, const uint32_t* src, const uint16_t* cover) {
@@ -96,7 +120,7 @@ void eachMaskedSse2(uint8_t* d, int n, const uint32_t* src, const uint16_t* cove
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         _mm_storeu_si128(p, blend4Masked(_mm_loadu_si128(p), s, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + i))));
     }
-    tail4(d + 4 * i, n - i, src + i, cover + i, blend4Masked);
+    if (n > i) tail4(d + 4 * i, n - i, loadWords(src + i, n - i), cover + i);
 }
 
 void sameSse2(uint8_t* d, int n, uint32_t src) {

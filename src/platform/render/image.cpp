@@ -35,7 +35,11 @@ void Image::fillRows(Color c, int y0, int y1) {
     y0 = std::max(y0, 0), y1 = std::min(y1, h_);
     if (y0 >= y1) return;
     const uint32_t word = sourceWord(Premul::of(c), 1);
-    for (size_t i = size_t(y0) * w_ * 4, end = size_t(y1) * w_ * 4; i < end; i += 4) std::memcpy(&px_[i], &word, 4);
+    // The first row pixel by pixel, the others copied from it.
+    const size_t row = size_t(w_) * 4;
+    uint8_t* first = &px_[size_t(y0) * row];
+    for (size_t i = 0; i < row; i += 4) std::memcpy(first + i, &word, 4);
+    for (int y = y0 + 1; y < y1; ++y) std::memcpy(first + size_t(y - y0) * row, first, row);
 }
 
 Color Image::pixel(int x, int y) const {

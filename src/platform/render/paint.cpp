@@ -32,6 +32,7 @@ Premul gradientAt(const std::vector<GradientStop>& stops, double t) {
 
 bool PaintSink::begin(Surface& target, const Paint& paint, const Transform& t, float alpha) {
     target_ = &target;
+    kernels_ = &blendKernels();
     gradient_ = false;
     if (alpha <= 0) return false;
     switch (paint.kind) {
@@ -146,9 +147,9 @@ void PaintSink::run(int y, int x0, int x1, int32_t coverage) {
         for (int i = 0; i < n; i += kChunk) {
             const int k = std::min(kChunk, n - i);
             gradientWords(y, x0 + i, k, words);
-            if (m < kMaskFull) blendEachMasked(d + 4 * i, k, words, cover);
+            if (m < kMaskFull) kernels_->eachMasked(d + 4 * i, k, words, cover);
             else if (lut_->opaque) std::memcpy(d + 4 * i, words, size_t(k) * 4);
-            else blendEach(d + 4 * i, k, words);
+            else kernels_->each(d + 4 * i, k, words);
         }
         return;
     }
@@ -156,7 +157,7 @@ void PaintSink::run(int y, int x0, int x1, int32_t coverage) {
     uint32_t src = gradient_ ? lut_->words[size_t(lutIndex(lutPosition(x0, y)))] : solidWord_;
     if (m < kMaskFull) src = maskWord(src, m);
     if (wordAlpha(src) == 255) return fillRun(d, n, src);
-    blendSame(d, n, src);
+    kernels_->same(d, n, src);
 }
 
 void PaintSink::row(int y, int x0, int x1, const int32_t* coverage) {
@@ -172,9 +173,9 @@ void PaintSink::row(int y, int x0, int x1, const int32_t* coverage) {
         for (int j = 0; j < k; ++j) cover[j] = maskOf(coverage[i + j]);
         if (gradient_) {
             gradientWords(y, x0 + i, k, words);
-            blendEachMasked(d + 4 * i, k, words, cover);
+            kernels_->eachMasked(d + 4 * i, k, words, cover);
         } else {
-            blendSameMasked(d + 4 * i, k, solidWord_, cover);
+            kernels_->sameMasked(d + 4 * i, k, solidWord_, cover);
         }
     }
 }

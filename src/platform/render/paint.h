@@ -52,6 +52,7 @@ private:
     const Lut& lutFor(const std::vector<GradientStop>& stops, float alpha);
 
     Surface* target_ = nullptr;
+    const BlendKernels* kernels_ = nullptr;  // looked up once per shape
     bool gradient_ = false;
     uint32_t solidWord_ = 0;  // at full coverage
     std::array<Lut, kLuts> luts_;

@@ -5,7 +5,10 @@
 // Outlines are centred on the shape's edge and drawn as the hit test sees them: a rectangle's or an
 // ellipse's outline is the ring between the shape grown and shrunk by half the width (a rounded
 // rectangle keeps concentric corners); polygon and polyline outlines are the union of capsules
-// around their segments, i.e. round joins and round caps. An outline of width <= 0 draws nothing.
+// around their segments, i.e. round joins and round caps (for a convex polygon or a single segment
+// built directly as the one ring or contour that union is, which needs no sampling where pieces
+// overlap). An outline of width <= 0 draws nothing. A polygon whose sides never cross is filled
+// as a simple contour.
 #include <vector>
 
 #include "platform/display/geometry.h"
@@ -31,8 +34,13 @@ private:
     void addRoundRect(Rasterizer& r, const Transform& t, Rect box, double radius, bool reverse);
     void addCapsules(Rasterizer& r, const Transform& t, const std::vector<Point>& pts, bool closed, double half);
     void addDisc(Rasterizer& r, const Transform& t, Point c, double radius);
+    bool addConvexOutline(Rasterizer& r, const Transform& t, const std::vector<Point>& pts, bool closed, double half);
+    void addGrown(Rasterizer& r, const Transform& t, const std::vector<Point>& p, const std::vector<Point>& normals,
+                  const std::vector<double>& turns, double half);
 
     std::vector<Point> pts_;  // the contour being built, in shape coordinates
+    std::vector<Point> normals_;
+    std::vector<double> turns_;
 };
 
 }  // namespace vm

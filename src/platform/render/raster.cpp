@@ -127,7 +127,7 @@ void Rasterizer::addStep(double x, int32_t h, int sign) {
     int32_t part = int32_t(h * (i + 1 - x) + 0.5);  // not negative: truncation rounds
     acc_[i] += sign * part;
     acc_[i + 1] += sign * (h - part);
-    touch(i, i + 2);
+    touch(part == 0 ? i + 1 : i, part == h ? i + 1 : i + 2);  // a cell that gets nothing stays untouched
 }
 
 // A boundary running from x = top to x = bottom through a band of height h: each pixel gets the
@@ -148,7 +148,7 @@ void Rasterizer::addTrapezoid(double top, double bottom, int32_t h, int sign) {
         const int32_t c = int32_t((i + 1 - (l + r) / 2) * h + 0.5);
         acc_[i] += sign * c;
         acc_[i + 1] += sign * (h - c);
-        return touch(i, i + 2);
+        return touch(c == 0 ? i + 1 : i, c == h ? i + 1 : i + 2);
     }
     const double mid = (l + r) / 2, inv = 1 / (2 * (r - l));
     auto area = [&](double X) { return X <= l ? 0.0 : X >= r ? X - mid : (X - l) * (X - l) * inv; };
@@ -241,8 +241,35 @@ void Rasterizer::beginRows(const IRect& clip) {
     if (touched_.size() < words) touched_.resize(words, 0);
 }
 
+// Passes a row on to a sink and keeps what it handed on.
+class Rasterizer::Recorder final : public CoverageSink {
+public:
+    Recorder(Rasterizer& r, CoverageSink& out) : r_(r), out_(out) { r.handed_.clear(), r.handedCover_.clear(); }
+    void row(int y, int x0, int x1, const int32_t* coverage) override {
+        r_.handed_.push_back({x0, x1, int32_t(r_.handedCover_.size()), true});
+        r_.handedCover_.insert(r_.handedCover_.end(), coverage, coverage + (x1 - x0));
+        out_.row(y, x0, x1, coverage);
+    }
+    void run(int y, int x0, int x1, int32_t coverage) override {
+        r_.handed_.push_back({x0, x1, coverage, false});
+        out_.run(y, x0, x1, coverage);
+    }
+
+private:
+    Rasterizer& r_;
+    CoverageSink& out_;
+};
+
+void Rasterizer::handOnAgain(int y, CoverageSink& sink) const {
+    for (const Handed& h : handed_) {
+        if (h.row) sink.row(y, h.x0, h.x1, handedCover_.data() + h.value);
+        else sink.run(y, h.x0, h.x1, h.value);
+    }
+}
+
 // Each row gets, from the left side up and the right side down, what rasterize would give the
-// rectangle's contour: the same steps, so the same bytes.
+// rectangle's contour: the same steps, so the same bytes. Every row the rectangle covers from top
+// to bottom gets the same coverage, worked out once.
 void Rasterizer::fillRect(double x0, double y0, double x1, double y1, const IRect& clip, CoverageSink& sink) {
     const bool ordinary = std::abs(x0) < kXLimit && std::abs(x1) < kXLimit && std::abs(y0) < kYLimit &&
                           std::abs(y1) < kYLimit && x0 <= x1 && y0 <= y1;
@@ -264,13 +291,24 @@ void Rasterizer::fillRect(double x0, double y0, double x1, double y1, const IRec
     const bool simple = simple_;
     simple_ = true;
     beginRows(clip);
+    bool inside = false;  // a row covered from top to bottom has been handed on, and kept
     for (int y = area.y0; y < area.y1; ++y) {
         const int32_t top = y * kYSteps, bottom = top + kYSteps;
         const int32_t h = (std::min(yb, bottom) - std::max(ya, top)) * kPerStep;
         if (h <= 0) continue;
+        if (h == kFull && inside) {
+            handOnAgain(y, sink);
+            continue;
+        }
         addStep(x1, h, 1);
         addStep(x0, h, -1);
-        emitRow(y, sink);
+        if (h == kFull) {
+            Recorder keep(*this, sink);
+            emitRow(y, keep);
+            inside = true;
+        } else {
+            emitRow(y, sink);
+        }
     }
     simple_ = simple;
 }
@@ -286,6 +324,7 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
     if (!sorted_) std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     sorted_ = true;
     active_.clear();
+    steadyRow_ = area.y0 - 2;  // no row kept yet
     size_t next = 0;
     for (int y = area.y0; y < area.y1; ++y) {
         const int32_t top = y * kYSteps, bottom = top + kYSteps;
@@ -300,8 +339,26 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
         }
         if (active_.size() < 2) continue;
         if (simple_) {
+            // A row crossed top to bottom by upright edges alone is covered as the row before
+            // was when that one had the same edges.
+            const bool upright = std::all_of(active_.begin(), active_.end(), [&](uint32_t idx) {
+                const Edge& e = edges_[idx];
+                return e.dx == 0 && e.y0 <= top && e.y1 >= bottom;
+            });
+            if (upright && steadyRow_ == y - 1 && active_ == steadyEdges_) {
+                handOnAgain(y, sink);
+                steadyRow_ = y;
+                continue;
+            }
             addRow(top, bottom);
-            if (anyTouched()) emitRow(y, sink);
+            if (!anyTouched()) continue;
+            if (upright) {
+                Recorder keep(*this, sink);
+                emitRow(y, keep);
+                steadyRow_ = y, steadyEdges_ = active_;
+            } else {
+                emitRow(y, sink);
+            }
             continue;
         }
         events_.clear();
@@ -330,7 +387,9 @@ void Rasterizer::addRow(int32_t top, int32_t bottom) {
 }
 
 // Hands the row's coverage to the sink: the touched cells pixel by pixel (clearing them for the
-// next row), the stretches between them (where the coverage does not change) as runs.
+// next row), the stretches between them (where the coverage does not change) as runs. Runs are
+// held back and joined with the next where they meet with the same coverage, so touched cells
+// that all come out alike (an edge on a pixel boundary) go into the run beside them.
 void Rasterizer::emitRow(int y, CoverageSink& sink) {
     int32_t sum = 0;
     int pos = 0;                // the first cell not yet handed on
@@ -352,31 +411,56 @@ void Rasterizer::emitRow(int y, CoverageSink& sink) {
         }
     }
     if (first >= 0) emitCells(y, first, end, sum, pos, sink);
-    if (sum != 0 && pos < width_) sink.run(y, clipX0_ + pos, clipX0_ + width_, level(sum));
+    if (pos < width_) runOut(y, pos, width_, level(sum), sink);
+    flushRun(y, sink);
     touchedLo_ = 1 << 30, touchedHi_ = -1;
 }
 
+void Rasterizer::runOut(int y, int x0, int x1, int32_t coverage, CoverageSink& sink) {
+    if (x0 >= x1) return;
+    if (coverage == runCover_ && x0 == runX1_) {
+        runX1_ = x1;
+        return;
+    }
+    flushRun(y, sink);
+    runX0_ = x0, runX1_ = x1, runCover_ = coverage;
+}
+
+void Rasterizer::flushRun(int y, CoverageSink& sink) {
+    if (runCover_ != 0 && runX1_ > runX0_) sink.run(y, clipX0_ + runX0_, clipX0_ + runX1_, runCover_);
+    runX0_ = runX1_ = 0, runCover_ = 0;
+}
+
 void Rasterizer::emitCells(int y, int first, int end, int32_t& sum, int& pos, CoverageSink& sink) {
-    if (first > pos && sum != 0 && pos < width_)
-        sink.run(y, clipX0_ + pos, clipX0_ + std::min(first, width_), level(sum));
+    if (first > pos && pos < width_) runOut(y, pos, std::min(first, width_), level(sum), sink);
     const int stop = std::min(end, width_);
     int32_t* acc = acc_.data();
     int32_t* cov = coverage_.data();
+    int32_t differ = 0;  // not zero once a cell's coverage differs from the first's
     if (simple_) {
         for (int i = first; i < stop; ++i) {
             sum += acc[i];
             acc[i] = 0;
             cov[i] = std::min(std::abs(sum), kFull);
+            differ |= cov[i] ^ cov[first];
         }
     } else {
         for (int i = first; i < stop; ++i) {
             sum += acc[i];
             acc[i] = 0;
             cov[i] = std::clamp(sum, 0, kFull);
+            differ |= cov[i] ^ cov[first];
         }
     }
     for (int i = std::max(first, stop); i < end; ++i) acc[i] = 0;  // cells past the clip only end spans
-    if (stop > first) sink.row(y, clipX0_ + first, clipX0_ + stop, cov + first);
+    if (stop > first) {
+        if (!differ) {
+            runOut(y, first, stop, cov[first], sink);
+        } else {
+            flushRun(y, sink);
+            sink.row(y, clipX0_ + first, clipX0_ + stop, cov + first);
+        }
+    }
     pos = end;
 }
 

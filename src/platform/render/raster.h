@@ -117,7 +117,26 @@ private:
     int32_t level(int32_t sum) const { return std::clamp(simple_ ? std::abs(sum) : sum, 0, kCoverageFull); }
     // Hands on cells [first, end) and the run before them.
     void emitCells(int y, int first, int end, int32_t& sum, int& pos, CoverageSink& sink);
+    // Cells [x0, x1) of row y with one coverage, held back to be joined with the next run.
+    void runOut(int y, int x0, int x1, int32_t coverage, CoverageSink& sink);
+    void flushRun(int y, CoverageSink& sink);
+    int runX0_ = 0, runX1_ = 0;
+    int32_t runCover_ = 0;
     std::vector<int32_t> coverage_;
+    // What a row handed on, kept to hand on again for rows that get the same coverage (the inside
+    // rows of a rectangle).
+    class Recorder;
+    struct Handed {
+        int x0, x1;
+        int32_t value;  // the coverage of a run, or where a row's coverage starts in handedCover_
+        bool row;
+    };
+    std::vector<Handed> handed_;
+    std::vector<int32_t> handedCover_;
+    void handOnAgain(int y, CoverageSink& sink) const;
+    // The last row kept while rasterizing, crossed by these upright edges alone.
+    int steadyRow_ = 0;
+    std::vector<uint32_t> steadyEdges_;
     double minX_ = 0, maxX_ = 0;
     int32_t minY_ = 0, maxY_ = 0;
     Point start_, cur_;
