@@ -178,6 +178,48 @@ TEST(RenderBands, KeptEdgesFollowTheShapeAndItsTransform) {
     EXPECT_EQ(img.bytes(), whole(s.stage, 800, 480).bytes());
 }
 
+// A band under an opaque rectangle that covers it whole starts from that rectangle: nothing under
+// it, the background included, is drawn. Only what surely hides every pixel counts.
+TEST(RenderBands, AnOpaqueRectangleCoveringTheBandHidesWhatIsUnder) {
+    const auto opaque = Paint::linear({0, 0}, {0, 100}, {{0, Color::rgb(0x102030)}, {1, Color::rgb(0x405060)}});
+    const auto seeThrough = Paint::linear({0, 0}, {0, 100}, {{0, Color::rgb(0x102030)}, {1, Color::rgb(0x405060, 0.9)}});
+    struct Case {
+        const char* name;
+        Shape shape;
+        float alpha;
+        Transform toDevice;
+        IRect clip;
+        bool hides;
+    };
+    const IRect band{0, 20, 200, 40};
+    const Transform twice{2, 2, 0, 0};
+    const Case cases[] = {
+        {"solid, covering", Shape::rect({0, 0, 100, 100}, Paint::solid(0x336699)), 1, twice, {0, 0, 200, 200}, true},
+        {"edges on the band's", Shape::rect({0, 10, 100, 10}, Paint::solid(0x336699)), 1, twice, {0, 0, 200, 200}, true},
+        {"opaque gradient", Shape::rect({0, 0, 100, 100}, opaque), 1, twice, {0, 0, 200, 200}, true},
+        {"with an outline", Shape::rect({0, 0, 100, 100}, Paint::solid(0x336699), Paint::solid(0), 2), 1, twice,
+         {0, 0, 200, 200}, true},
+        {"a translucent stop", Shape::rect({0, 0, 100, 100}, seeThrough), 1, twice, {0, 0, 200, 200}, false},
+        {"translucent colour", Shape::rect({0, 0, 100, 100}, Paint::solid(0x336699, 0.99)), 1, twice, {0, 0, 200, 200},
+         false},
+        {"clip alpha", Shape::rect({0, 0, 100, 100}, Paint::solid(0x336699)), 0.99f, twice, {0, 0, 200, 200}, false},
+        {"half a pixel short", Shape::rect({0.25, 0, 100, 100}, Paint::solid(0x336699)), 1, twice, {0, 0, 200, 200},
+         false},
+        {"a row short", Shape::rect({0, 10.5, 100, 100}, Paint::solid(0x336699)), 1, twice, {0, 0, 200, 200}, false},
+        {"cut by a mask", Shape::rect({0, 0, 100, 100}, Paint::solid(0x336699)), 1, twice, {0, 0, 150, 200}, false},
+        {"mirrored, covering", Shape::rect({0, 0, 100, 100}, Paint::solid(0x336699)), 1, Transform{-2, 2, 200, 0},
+         {0, 0, 200, 200}, true},
+        {"an ellipse", Shape::ellipse({-100, -100, 400, 400}, Paint::solid(0x336699)), 1, twice, {0, 0, 200, 200},
+         false},
+        {"no fill", Shape::rect({0, 0, 100, 100}, Paint{}, Paint::solid(0), 2), 1, twice, {0, 0, 200, 200}, false},
+    };
+    for (const Case& c : cases) {
+        const TreePainter::Item item{TreePainter::Item::Kind::Shape, c.alpha, nullptr, &c.shape, c.toDevice, c.clip,
+                                     c.clip};
+        EXPECT_EQ(TreePainter::hides(item, band), c.hides) << c.name;
+    }
+}
+
 TEST(RenderChanges, ANewSizeOrBackgroundRedrawsEverything) {
     Busy s;
     SceneRenderer r;

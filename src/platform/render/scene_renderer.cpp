@@ -95,11 +95,17 @@ void SceneRenderer::renderRows(const Stage& stage, Image& out, int y0, int y1) {
     auto band = [&](int i, int worker) {
         const double t0 = now(), cpu0 = threadCpuSeconds();
         const int top = cuts_[size_t(i)], bottom = cuts_[size_t(i) + 1];
-        out.fillRows(settings_.background, top, bottom);
         TreePainter& p = *painters_[size_t(worker)];
         Surface s{&out, 0, 0};
         const IRect rows{0, top, out.width(), bottom};
-        for (uint32_t k : bins_[size_t(i)]) p.draw(items_[k], s, items_[k].clip.intersect(rows));
+        // From the last item that hides the whole band (a room's wall): what is under it, the
+        // background included, is not drawn.
+        const std::vector<uint32_t>& bin = bins_[size_t(i)];
+        size_t first = bin.size();
+        while (first > 0 && !TreePainter::hides(items_[bin[first - 1]], rows)) --first;
+        if (first == 0) out.fillRows(settings_.background, top, bottom);
+        else --first;
+        for (size_t j = first; j < bin.size(); ++j) p.draw(items_[bin[j]], s, items_[bin[j]].clip.intersect(rows));
         // CPU time, not wall time: a band whose thread was put aside for another program's did not
         // cost more to draw.
         bandCost_[size_t(i)] = threadCpuSeconds() - cpu0;

@@ -76,6 +76,23 @@ void TreePainter::draw(const Item& it, Surface& target, const IRect& clip) {
     }
 }
 
+bool TreePainter::hides(const Item& it, const IRect& r) {
+    if (it.kind != Item::Kind::Shape || it.shape->kind != Shape::Kind::Rect || it.alpha < 1) return false;
+    if (r.empty() || !(it.clip.intersect(r) == r)) return false;
+    const Paint& f = it.shape->fill;
+    const bool opaque = f.kind == Paint::Kind::Solid ? f.color.a == 255
+                        : f.kind == Paint::Kind::Linear
+                            ? !f.stops.empty() && std::all_of(f.stops.begin(), f.stops.end(),
+                                                              [](const GradientStop& g) { return g.color.a == 255; })
+                            : false;
+    if (!opaque) return false;
+    // Every pixel of r wholly inside the rectangle, corners put through the transform as drawShape does.
+    const Rect& b = it.shape->box;
+    const Point a = it.toDevice.apply(Point{b.x, b.y}), c = it.toDevice.apply(Point{b.right(), b.bottom()});
+    return !b.empty() && std::min(a.x, c.x) <= r.x0 && std::max(a.x, c.x) >= r.x1 && std::min(a.y, c.y) <= r.y0 &&
+           std::max(a.y, c.y) >= r.y1;
+}
+
 void TreePainter::drawContent(const Node& n, const Transform& t, float alpha, Surface& target, const IRect& clip) {
     std::vector<Item>& all = items(depth_);
     all.clear();

@@ -52,6 +52,9 @@ public:
               std::vector<Item>& out);
     // Draws an item within clip (which lies within the item's own clip).
     void draw(const Item& item, Surface& target, const IRect& clip);
+    // True when drawing the item gives every pixel of r one opaque colour whatever was there
+    // before (a rectangle filled opaquely, covering r whole): what lies under it is never seen.
+    static bool hides(const Item& item, const IRect& r);
 
     // Draws a child under a parent drawn through parentToDevice with parentAlpha.
     void drawNode(const Node& n, const Transform& parentToDevice, float parentAlpha, Surface& target,
