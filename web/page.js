@@ -76,6 +76,7 @@
         frame: M.cwrap('vm_web_clip_frame', 'number', ['string']),
         inputOn: function () { return M._vm_web_input_on() === 1; },
         sound: function () { return M.vmSound(); },
+        presented: function () { return M.vmPresented(); },
         taken: function (n) { return M._vm_web_taken(n); },
         visible: function (path) { return M.ccall('vm_web_clip_visible', 'number', ['string'], [path]) === 1; },
         bounds: function (path) {

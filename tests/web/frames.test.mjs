@@ -56,22 +56,30 @@ async function canvasBytes(page) {
   return { width: b64.w, height: b64.h, rgba: Buffer.from(b64.data, 'base64') };
 }
 
+const framesOf = (page, n) => page.evaluate((k) => window.vellmora.frames(k), n);
+
+// A pointer event reaches the game at the start of the next frame, as the runner's do.
+async function tapAt(page, x, y) {
+  const p = await pagePoint(page, x, y);
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await framesOf(page, 1);
+  await page.mouse.up();
+  await framesOf(page, 1);
+}
+
+async function tapClip(page, path) {
+  const c = await centreOf(page, path);
+  await tapAt(page, c.x, c.y);
+}
+
 test('the scenario runner and the page end on the same pictures', async () => {
   const out = execFileSync(sim, ['--ads', 'none', '--shots', shots, scenario], { encoding: 'utf8' });
   assert.match(out, / 0 failed/, out);
 
   const context = await newContext(browser);
   const page = await openGame(context, url + '?ads=none&clock=manual');
-  const frames = (n) => page.evaluate((k) => window.vellmora.frames(k), n);
-  // A pointer event reaches the game at the start of the next frame, as the runner's do.
-  const tapAt = async (x, y) => {
-    const p = await pagePoint(page, x, y);
-    await page.mouse.move(p.x, p.y);
-    await page.mouse.down();
-    await frames(1);
-    await page.mouse.up();
-    await frames(1);
-  };
+  const frames = (n) => framesOf(page, n);
   let compared = 0;
   for (const words of commands(readFileSync(scenario, 'utf8'))) {
     const [cmd, ...args] = words;
@@ -86,10 +94,9 @@ test('the scenario runner and the page end on the same pictures', async () => {
     } else if (cmd === 'expect') {
       assert.ok(await holds(page, args), words.join(' '));
     } else if (cmd === 'tap') {
-      const c = await centreOf(page, args[0]);
-      await tapAt(c.x, c.y);
+      await tapClip(page, args[0]);
     } else if (cmd === 'tapxy') {
-      await tapAt(Number(args[0]), Number(args[1]));
+      await tapAt(page, Number(args[0]), Number(args[1]));
     } else if (cmd === 'screenshot') {
       const want = decodePng(readFileSync(join(shots, args[0])));
       const got = await canvasBytes(page);
@@ -103,5 +110,39 @@ test('the scenario runner and the page end on the same pictures', async () => {
     }
   }
   assert.ok(compared > 0, "the scenario takes pictures");
+  await context.close();
+});
+
+// Only what changed reaches the canvas: nothing while the play page stands still, and in a room,
+// where the clock's text alone changes once a second, a few rows once a second.
+test('an unchanged frame is not put on the canvas, and a changed one only its changed rows', async () => {
+  const context = await newContext(browser);
+  const page = await openGame(context, url + '?ads=none&clock=manual');
+  const presented = () => page.evaluate(() => window.vellmora.presented());
+  const within = async (what, n, fn) => {
+    while (!(await page.evaluate(fn)) && n-- > 0) await framesOf(page, 1);
+    assert.ok(await page.evaluate(fn), what);
+  };
+  await within('the play page', 180, () => window.vellmora.label('root') === 'a2' && window.vellmora.visible('play_btn'));
+  await framesOf(page, 30);  // its buttons come to rest
+  const height = await page.evaluate(() => document.getElementById('vm-canvas').height);
+  const shown = await presented();
+  assert.ok(shown.frames > 0 && shown.rows >= height, 'the first frames are put on the canvas whole');
+  await framesOf(page, 90);
+  assert.deepEqual(await presented(), shown, 'three seconds of the play page standing still put nothing on the canvas');
+
+  await tapClip(page, 'play_btn');
+  await tapClip(page, 'next_btns');
+  await page.evaluate(() => window.vellmora.advance(500));
+  await tapClip(page, 'L1');
+  await within('level 1 loaded', 120, () => window.vellmora.frame('Loadpan_mc') === 1);
+  await tapClip(page, 'Play_level');
+  await page.evaluate(() => window.vellmora.advance(2000));
+  const entered = await presented();
+  await page.evaluate(() => window.vellmora.advance(5000));
+  const after = await presented();
+  const frames = after.frames - entered.frames, rows = after.rows - entered.rows;
+  assert.ok(frames >= 4 && frames <= 6, `the clock changes each second: ${frames} frames put on the canvas in 5 s`);
+  assert.ok(rows <= (frames * height) / 8, `each of them a few rows: ${rows} rows in ${frames} frames of ${height}`);
   await context.close();
 });

@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     wakeLock: null,
     wantAwake: false,
     firstFrame: false,
+    presented: { frames: 0, rows: 0 },  // frames put on the canvas and the rows they held, for the page's tests
 
     text: function (s) {
       var n = lengthBytesUTF8(s) + 1;
@@ -72,6 +73,9 @@ mergeInto(LibraryManager.library, {
     // What the page's tests may ask of the sound: whether it is unlocked and how much played.
     Module['vmSound'] = function () {
       return { state: vmWeb.audio ? vmWeb.audio.state : 'none', played: vmWeb.played };
+    };
+    Module['vmPresented'] = function () {
+      return { frames: vmWeb.presented.frames, rows: vmWeb.presented.rows };
     };
     vmWeb.context = canvas.getContext('2d', { alpha: false });
     var pointer = Module['_vm_web_pointer'];
@@ -153,6 +157,8 @@ mergeInto(LibraryManager.library, {
     if (!c || c.width !== w || c.height !== h) return;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
     vmWeb.context.putImageData(new ImageData(pixels, w, h), 0, 0, 0, y0, w, y1 - y0);
+    vmWeb.presented.frames++;
+    vmWeb.presented.rows += y1 - y0;
     if (!vmWeb.firstFrame) {
       vmWeb.firstFrame = true;
       performance.mark('vellmora-first-frame');
