@@ -7,12 +7,14 @@
 namespace vm {
 
 namespace {
-// A frame smaller than two bands of this many pixels is drawn on the calling thread; past that,
-// bands are about this size, and there are at most kBandsPerThread of them per thread: small
-// enough for a few to even out uneven rows and a slow thread, large enough that the handful of
-// shapes crossing a band's edges are not set up too many times.
+// Bands are about this many pixels (a frame smaller than two is drawn as one): small enough that
+// a band's rows stay in the processor's cache while one shape after another is drawn over them,
+// and that a few per thread even out uneven rows and a slow thread; large enough that the handful
+// of shapes crossing a band's edges are not set up too many times. At most kBandsPerThread per
+// thread, and kOneThreadBands on fewer threads: bands pay on one thread too.
 constexpr long kBandPixels = 64 * 1024;
 constexpr int kBandsPerThread = 8;
+constexpr int kOneThreadBands = 32;
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 }  // namespace
@@ -36,7 +38,8 @@ TreePainter& SceneRenderer::painter(int worker) {
 // Bands of equal cost by the last frames' measure of each row (the rows of a room's busy middle
 // cost several times its plain floor); of equal height while nothing is known.
 int SceneRenderer::bandCount(int rows, int width) const {
-    return pool_ ? int(std::clamp<long>(long(width) * rows / kBandPixels, 1, long(threads_) * kBandsPerThread)) : 1;
+    const long most = long(std::max(threads_, kOneThreadBands / kBandsPerThread)) * kBandsPerThread;
+    return int(std::clamp<long>(long(width) * rows / kBandPixels, 1, most));
 }
 
 void SceneRenderer::cutBands(int y0, int y1, int height, int bands) {
@@ -75,7 +78,7 @@ void SceneRenderer::renderRows(const Stage& stage, Image& out, int y0, int y1) {
     if (out.width() == 0 || y0 >= y1) return;
     const double start = now();
     const int bands = bandCount(y1 - y0, out.width());
-    if (bands > 1) pool_->wake();  // they start while the tree is listed
+    if (pool_ && bands > 1) pool_->wake();  // they start while the tree is listed
     const double sx = out.width() / Stage::kWidth, sy = out.height() / Stage::kHeight;
     const Transform toDevice{sx, sy, 0, 0};
     const int workers = pool_ ? pool_->size() : 1;
@@ -113,7 +116,8 @@ void SceneRenderer::renderRows(const Stage& stage, Image& out, int y0, int y1) {
         times_.busy[size_t(worker)] += now() - t0;
     };
     if (pool_) pool_->run(cutCount(), band);
-    else band(0, 0);
+    else
+        for (int i = 0; i < cutCount(); ++i) band(i, 0);
     times_.drawing = now() - listed;
     for (int i = 0; i < cutCount(); ++i) {
         const int top = cuts_[size_t(i)], bottom = cuts_[size_t(i) + 1];

@@ -4,10 +4,11 @@
 // The 800x480 stage is stretched to fit the image exactly: x is scaled by width / 800 and y by
 // height / 480, from the top-left. Shapes and text are drawn at the image's resolution.
 //
-// A large image is drawn in bands of rows on a few threads (setThreads); the bytes are the same
-// for any number of threads. The tree is walked once per frame, and each band draws only the
-// shapes, texts and glows whose pixels reach it. renderChanges draws only the rows that changed since the frame it
-// drew last, and nothing at all when nothing changed.
+// A large image is drawn in bands of rows (a band's rows stay in the processor's cache while its
+// shapes are drawn over one another), on a few threads if asked (setThreads); the bytes are the
+// same for any number of threads. The tree is walked once per frame, and each band draws only the
+// shapes, texts and glows whose pixels reach it. renderChanges draws only the rows that changed
+// since the frame it drew last, and nothing at all when nothing changed.
 #include <memory>
 #include <vector>
 
