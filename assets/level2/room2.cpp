@@ -206,6 +206,16 @@ void defineGrateSpot(Library& lib) {
     SymbolBuilder b(lib, kNames.spot(8), 2);
     b.stopped();
     b.label(1, "a1").label(2, "a2");
+    // A pale stone surround set in the bricks, so the grate reads as a hatch of its own and not
+    // as a part of the table the chest stands on.
+    for (int s = 1; s <= 2; ++s) {
+        Pen rim{b, s, s};
+        rim.circle(ctr, 44, vertical(ctr.y - 44, ctr.y + 44, 0xE8E2D0, 0xA8A290), solid(c::outline), 2.5);
+        for (int k = 0; k < 4; ++k) {
+            const double a = k * 3.14159 / 2 + 3.14159 / 4;
+            rim.circle({ctr.x + std::cos(a) * 40, ctr.y + std::sin(a) * 40}, 2.5, solid(c::ironDark));
+        }
+    }
     Pen shut{b, 1, 1};
     shut.circle(ctr, 36, solid(0x3A2A20), solid(c::outline), 2);
     b.place("hit1", defineMarker(lib, "L2.Spot8.marker", [ctr](Pen& p) { grate(p, ctr, 32); },
@@ -258,12 +268,22 @@ void innerRose(Library& lib) {
     placeHitArea(lib, b, kNames.inner(8), {mid.x - 90, mid.y - 90, 180, 180}, a2, a2);
     flyIn(b, 21, {mid.x + 110, mid.y}, 2, a3, a3e);
     caption(b, "Behind it, a compass rose in pieces", a4, a4);
+    {
+        // Beside it, a little enamel plaque of the rose whole: the corner tiles' leaves sit in the
+        // outer corners and their white arcs join into one ring through N, E, S and W.
+        Pen p{b, a4, a4};
+        const Rect plaque{526, 150, 118, 146};
+        p.rrect({plaque.x + 3, plaque.y + 4, plaque.w, plaque.h}, 8, solid(pal::black, 0.3));
+        p.rrect(plaque, 8, vertical(plaque.y, plaque.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
+        drawRose(p, {plaque.x + 10, plaque.y + 10}, 32.7);
+        p.text("Whole", plaque.x, plaque.w, plaque.bottom() - 18, 14, 0x3A2408);
+    }
     for (int i = 1; i <= 8; ++i) {
         Point cell = roseCell(i);
         b.place("m" + std::to_string(i), roseTileSymbol(lib), a4, a4).at(o.x + cell.x * kRoseStep, o.y + cell.y * kRoseStep);
     }
-    caption(b, "The rose is whole; the boss turns open", a5, a5e);
-    caption(b, "A key inside the boss", a6, a6, true);
+    caption(b, "The rose is whole; the brass hub turns open", a5, a5e);
+    caption(b, "A key inside the brass hub", a6, a6, true);
     zoom::placePickup(b, kNames, 22, mid, 1.2, a6, a6);
 }
 
@@ -403,9 +423,12 @@ void addLevel2Room2(Library& lib) {
     for (int z = 6; z <= 11; ++z) zoom::defineZoom(lib, kNames, z, true);
     zoom::defineRoom(lib, kNames, 2, 6, 11, [](Pen& p) {
         roomShell(p);
-        // the little table the painted chest stands on
+        // the wall shelf the painted chest stands on, on two brackets, with the plinth below it free
         p.rect({462, 280, 136, 10}, vertical(280, 290, c::woodLight, c::wood), solid(c::outline), 2);
-        for (double x : {470.0, 580.0}) p.rect({x, 290, 10, 106}, solid(c::woodDark), solid(c::outline), 1.5);
+        for (double x : {470.0, 590.0}) {
+            const double d = x < 530 ? 1 : -1;
+            p.poly({{x, 290}, {x + d * 22, 290}, {x, 306}}, solid(c::woodDark), solid(c::outline), 1.5);
+        }
         pottedPlant(p, {640, 396}, 50, 100, c::pink);
         pottedPlant(p, {250, 396}, 34, 60);
     });
