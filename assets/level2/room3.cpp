@@ -163,7 +163,8 @@ void innerSeedDrawer(Library& lib) {
             p.rrect({150, 170, 380, 220}, 14, vertical(170, 390, c::woodLight, c::woodDark), solid(c::outline), 3);
             return;
         }
-        seedDrawer(p, {180, 110, 320, 330}, stage == 3 ? t : stage == 4 ? 1 : 0, true);
+        // Short enough that its bottom drawer opens above the Down button and the banner.
+        seedDrawer(p, {180, 104, 320, 290}, stage == 3 ? t : stage == 4 ? 1 : 0, true);
     };
     s.pieces = [&lib](SymbolBuilder& b, int first, int last) {
         for (int k = 1; k <= 3; ++k)

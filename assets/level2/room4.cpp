@@ -35,8 +35,10 @@ void rainbow(Pen& p, Rect r, double t) {
 }
 
 void hookSpot(Pen& p, int state) {
-    // the sun on the pane round the hook, so the spot is easy to tap
-    p.rrect({486, 64, 70, 86}, 12, solid(0xFFF8C0, 0.35), solid(c::brassLight, 0.6), 2);
+    // sunlight on the pane round the hook, soft-edged like the sun through glass (a framed box
+    // read as a selection), and the little brass plate the hook is screwed into
+    p.glow({520, 104}, 44, 0xFFF4B0, 0.55);
+    p.rrect({512, 62, 16, 10}, 3, solid(c::brass), solid(c::outline), 1.5);
     hook(p, {520, 100}, 1);
     if (state == 2) p.rimmed({{526, 108}, {540, 134}, {512, 134}}, solid(0xE0F4FA, 0.9), 1.5);
 }
