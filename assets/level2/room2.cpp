@@ -276,6 +276,7 @@ void innerRose(Library& lib) {
         p.rrect({plaque.x + 3, plaque.y + 4, plaque.w, plaque.h}, 8, solid(pal::black, 0.3));
         p.rrect(plaque, 8, vertical(plaque.y, plaque.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         drawRose(p, {plaque.x + 10, plaque.y + 10}, 32.7);
+        p.rrect({plaque.x + 22, plaque.bottom() - 28, plaque.w - 44, 20}, 5, solid(0xFFF4DD), solid(c::outline), 1.2);
         p.text("Whole", plaque.x, plaque.w, plaque.bottom() - 18, 14, 0x3A2408);
     }
     for (int i = 1; i <= 8; ++i) {
