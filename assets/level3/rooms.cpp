@@ -209,8 +209,9 @@ void bellsView(Pen& p, int label, double t) {
     if (label > 1)
         for (int k = 1; k <= 3; ++k) drawButtonFace(p, 8, k, buttonCentre(8, k), 110);  // on "a1" the bells take taps
     const double open = label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1;
-    p.rect({250, 372 + 20 * open, 180, 30}, vertical(372, 402, 0x8A5A30, 0x4A2A14), solid(c::outline), 2);
-    p.circle({340, 386 + 20 * open}, 5, solid(c::brass));
+    // The drawer under the counter's right end, clear of the Down button and the banner.
+    p.rect({450, 366 + 14 * open, 110, 30}, vertical(366, 396, 0x8A5A30, 0x4A2A14), solid(c::outline), 2);
+    p.circle({505, 380 + 14 * open}, 5, solid(c::brass));
 }
 
 // --- 9: the balance scale; weights tip it and uncover the glyphs of the blue box
@@ -598,7 +599,7 @@ void automatonProp(Pen& p, int look) {
 void automatonView(Pen& p, int label, double t) {
     p.rimmed({{150, 60}, {530, 60}, {530, 440}, {150, 440}}, vertical(60, 440, 0x8A2A2A, 0x4A1212), 4);
     p.ellipse({220, 110, 240, 90}, solid(0xA8DCEC, 0.4), solid(c::outline), 3);
-    p.rect({240, 340, 200, 80}, solid(0x1A0A0A), solid(c::outline), 3);  // the tray below
+    p.rect({230, 320, 260, 76}, solid(0x1A0A0A), solid(c::outline), 3);  // the tray below, above the banner
     // The slot, first behind the brass flap.
     p.rect({300, 240, 80, 12}, solid(pal::black), solid(c::outline), 2);
     const double flap = label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1;
@@ -664,6 +665,7 @@ void pressView(Pen& p, int label, double t) {
 void grinderProp(Pen& p, int look) {
     p.rimmed({{372, 200}, {448, 200}, {448, 290}, {372, 290}}, vertical(200, 290, shelfWood, shelfDark));
     p.poly(arc(410, 200, 30, 22, 180, 360, 12), solid(c::iron), solid(c::outline), 1.5);
+    if (look != 3) p.circle({410, 184}, 4.5, solid(0x14100C), solid(c::brass), 2);  // the crank's empty socket
     p.rect({386, 260, 48, 20}, look == 3 ? solid(0x1A120C) : solid(0x8A5A30), solid(c::outline), 1.2);
     if (look == 3) p.line({{410, 178}, {430, 170}}, c::ironLight, 3);
 }
@@ -671,7 +673,9 @@ void grinderView(Pen& p, int label, double t) {
     counter(p, 400);
     p.rimmed({{220, 170}, {460, 170}, {460, 400}, {220, 400}}, vertical(170, 400, shelfWood, shelfDark), 3);
     p.poly(arc(340, 170, 100, 70, 180, 360, 20), vertical(100, 170, c::ironLight, c::iron), solid(c::outline), 2);
-    p.circle({340, 110}, 10, solid(c::ironDark));
+    // The square socket the crank fits, in a brass ring on top of the dome.
+    p.circle({340, 110}, 18, vertical(92, 128, c::brassLight, c::brassDark), solid(c::outline), 2);
+    p.rect({332, 102, 16, 16}, solid(0x0E0A08), solid(c::outline), 1.5);
     const double turn = label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1;
     if (label >= 2) {
         const double a = turn * 4 * kPi;
@@ -737,7 +741,7 @@ std::vector<ZoomArt> zoomRows() {
     {
         ZoomArt a;
         a.zoom = 8, a.kind = SceneKind::Lock, a.offer = 5, a.prop = bellsProp, a.view = bellsView;
-        a.offerAt = {580, 320}, a.offerInRoom = {574, 345};
+        a.offerAt = {505, 356}, a.offerInRoom = {574, 345};
         a.captions = caps({"Three bells on the counter", "", ""});
         rows.push_back(a);
     }
@@ -768,7 +772,7 @@ std::vector<ZoomArt> zoomRows() {
     // What the oil is for, so that it is not taken for the wall lamp's.
     rows.back().captions[4] = "Gear oil, for a wheel rusted fast";
     rows.push_back(use(16, 9, drawerProp, drawerView, {380, 304}));
-    rows.push_back(use(17, 10, bigJarProp, bigJarView, {562, 128}));
+    rows.push_back(use(17, 10, bigJarProp, bigJarView, {562, 128}, {270, 66, 140, 110}));  // the cork
     {
         ZoomArt a;
         a.zoom = 18, a.kind = SceneKind::Own, a.own = OwnLayout::TilesAfterItem, a.prop = panelProp, a.view = panelView, a.hit = {150, 102, 380, 180};
@@ -796,7 +800,7 @@ std::vector<ZoomArt> zoomRows() {
         ZoomArt a;
         a.zoom = 28, a.kind = SceneKind::Own, a.own = OwnLayout::TapThenItem, a.offer = 16, a.prop = automatonProp, a.view = automatonView;
         a.click = {250, 200, 180, 90}, a.hit = {270, 200, 140, 90};
-        a.offerAt = {430, 380}, a.offerInRoom = {281, 308};
+        a.offerAt = {444, 354}, a.offerInRoom = {281, 308};
         a.captions = caps({"A brass flap: tap it to lift it", "", "A slot for a token", "", ""});
         rows.push_back(a);
     }
