@@ -67,11 +67,13 @@ void notebook(Pen& p, bool open) {
     }
 }
 
+// A clear glass marble with a green and red twist inside: glass, not one of the orange buttons.
 void marble(Pen& p) {
     p.circle({2, 3}, 18, solid(pal::black, 0.2));
-    p.circle({0, 0}, 18, vertical(-18, 18, pal::amberLight, pal::amber), solid(pal::amberDark), 2);
-    p.poly({{-10, 8}, {-2, -6}, {10, -10}, {4, 4}}, solid(0xC0501A, 0.7));
-    p.ellipse({-11, -12, 10, 7}, solid(pal::white, 0.8));
+    p.circle({0, 0}, 18, vertical(-18, 18, 0xE4F6F8, 0x7AB8C8), solid(0x2A5A6A), 2);
+    p.poly({{-12, 6}, {-4, -4}, {8, -12}, {2, 0}, {-6, 10}}, solid(0x2A9A5A, 0.85));
+    p.poly({{-4, 12}, {4, 2}, {13, -4}, {8, 6}}, solid(0xD84A5A, 0.8));
+    p.ellipse({-11, -13, 10, 7}, solid(pal::white, 0.9));
 }
 
 void wateringCan(Pen& p) {
@@ -203,10 +205,14 @@ void prism(Pen& p) {
     for (int i = 0; i < 5; ++i) p.line({{14.0, 0.0 + i * 3}, {30.0, 4.0 + i * 5}}, bands[i], 2.5);
 }
 
+// A red-painted crowbar with bare steel ends, outlined so it reads on a dark inside.
 void crowbar(Pen& p) {
-    p.rod({{-20, 24}, {16, -18}, {12, -26}, {4, -26}}, 0x3A4A6A, 6);
-    p.line({{-24, 28}, {-28, 22}}, 0x3A4A6A, 6);
-    p.line({{-14, 16}, {10, -12}}, 0x8A9ABA, 1.5, 0.8);
+    p.rod({{-20, 24}, {16, -18}, {12, -26}, {4, -26}}, c::outline, 9);
+    p.line({{-24, 28}, {-28, 22}}, c::outline, 9);
+    p.rod({{-20, 24}, {16, -18}, {12, -26}, {4, -26}}, 0xC8362C, 6);
+    p.rod({{12, -26}, {4, -26}}, c::steel, 6);
+    p.line({{-24, 28}, {-28, 22}}, c::steel, 6);
+    p.line({{-14, 16}, {10, -12}}, 0xF08A7A, 1.5, 0.8);
 }
 
 }  // namespace

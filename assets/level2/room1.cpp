@@ -246,7 +246,7 @@ void addLevel2Room1(Library& lib) {
     zoom::defineRoom(lib, kNames, 1, 1, 5, [](Pen& p) {
         roomShell(p);
         bench(p);
-        pottedPlant(p, {650, 396}, 60, 120, c::tulip);
+        pottedPlant(p, {650, 396}, 56, 84, c::tulip);  // low enough to leave the Right button clear
         zoom::placePickup(p.b, kNames, 6, {120, 376}, 0.9);  // the watering can on the floor
     });
 }

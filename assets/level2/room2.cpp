@@ -77,7 +77,7 @@ void defineFountainSpot(Library& lib) {
     b.place("hit1", defineMarker(lib, "L2.Spot6.marker", [](Pen& p) { p.circle({300, 352}, 6, solid(0x6A6452), solid(c::outline), 1); },
                                  [](Pen& p) { p.circle({300, 352}, 6, solid(pal::amber), solid(c::outline), 1); }),
             1, 1);
-    zoom::placePickup(b, kNames, 7, {420, 356}, 0.5, 3, 3);
+    zoom::placePickup(b, kNames, 7, {420, 356}, 0.8, 3, 3);  // big enough to be seen on the rim
 }
 
 // The maze's channels drawn from its plan, as the stone walls the puzzle's own art draws.
@@ -135,7 +135,9 @@ void innerFountain(Library& lib) {
             a1, a1);
     placeClick(lib, b, kNames.inner(6), {160, 240, 360, 110}, {{a1, a1}}, fr.total);
     // "a2", "a3": the marble goes in at the start of the maze.
-    caption(b, "A marble could roll along these channels", a2, a2);
+    // Beside the maze, not over its top row.
+    captionAt(b, "A marble could roll", {548, 126}, a2, a2);
+    captionAt(b, "along these channels", {548, 160}, a2, a2);
     placeHitArea(lib, b, kNames.inner(6), {start.x - 46, start.y - 46, 92, 92}, a2, a2);
     flyIn(b, 5, start, 0.6, a3, a3e);
     // "a4": the maze itself.
