@@ -175,6 +175,13 @@ std::vector<Point> turnedBox(Point c, double w, double h, double deg) {
     return pts;
 }
 
+// n points going right by 0.45 px a step, up and down by 3 px.
+std::vector<Point> zigzag(Point from, int n) {
+    std::vector<Point> pts;
+    for (int i = 0; i < n; ++i) pts.push_back({from.x + 0.45 * i, from.y + (i % 2 ? 3 : 0) + 0.1 * i});
+    return pts;
+}
+
 class TrueCoverage : public ::testing::TestWithParam<TrueShape> {};
 
 TEST_P(TrueCoverage, AlphaFollowsTheSampledShape) {
@@ -221,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                   nearLine(turnedBox({100, 100}, 60.5, 30.2, 17), true, 1.25)},
         TrueShape{"SmallTurnedBoxOutline", Shape::polygon(turnedBox({30, 150}, 5, 3, 40), Paint::none(), kInk, 2),
                   nearLine(turnedBox({30, 150}, 5, 3, 40), true, 1)},
+        // Many short strokes close together: rows cut into more bands than they have sample lines.
+        TrueShape{"TightZigzag", Shape::line(zigzag({150.3, 150.2}, 28), kInk, 1.2),
+                  nearLine(zigzag({150.3, 150.2}, 28), false, 0.6)},
         TrueShape{"StarOutline", Shape::polygon(star({60, 60}, 40), Paint::none(), kInk, 2),
                   nearLine(star({60, 60}, 40), true, 1)},
         TrueShape{"BentPolygonOutline",

@@ -38,7 +38,7 @@ std::vector<Point> corners(const std::vector<Point>& pts) {
 // those do not fold back along each other): then it winds at most once round any point.
 bool withoutCrossings(const std::vector<Point>& p) {
     const size_t n = p.size();
-    constexpr size_t kMostCorners = 256;  // past this, the check costs more than it saves
+    constexpr size_t kMostCorners = 64;  // past this, the check costs more than it saves
     if (n > kMostCorners) return false;
     double extent = 0;
     for (const Point& q : p) extent = std::max({extent, std::abs(q.x), std::abs(q.y)});
@@ -267,6 +267,7 @@ void ShapePaths::addOutline(Rasterizer& r, const Shape& s, const Transform& t) {
         case Shape::Kind::Polyline: {
             const bool closed = s.kind == Shape::Kind::Polygon && s.points.size() > 2;
             if (addConvexOutline(r, t, s.points, closed, half)) return r.setSimple(true);
+            r.setPieces(true);
             return addCapsules(r, t, s.points, closed, half);
         }
     }

@@ -30,6 +30,7 @@ void Rasterizer::clear() {
     edges_.clear();
     open_ = false;
     simple_ = false;
+    pieces_ = false;
     sorted_ = true;
 }
 
@@ -39,13 +40,13 @@ void Rasterizer::save(Saved& out) {
     sorted_ = true;
     out.edges = edges_;
     out.minX = minX_, out.maxX = maxX_, out.minY = minY_, out.maxY = maxY_;
-    out.simple = simple_;
+    out.simple = simple_, out.pieces = pieces_;
 }
 
 void Rasterizer::restore(const Saved& in) {
     edges_ = in.edges;
     minX_ = in.minX, maxX_ = in.maxX, minY_ = in.minY, maxY_ = in.maxY;
-    simple_ = in.simple;
+    simple_ = in.simple, pieces_ = in.pieces;
     open_ = false;
     sorted_ = true;
 }
@@ -165,7 +166,8 @@ void Rasterizer::addTrapezoid(double top, double bottom, int32_t h, int sign) {
     touch(first, last + 2);
 }
 
-// Samples a band whose edges cross on evenly spaced lines, each a share of the band's height.
+// Samples a band whose edges cross (or a whole row) on evenly spaced lines, each a share of its
+// height, with the edges that cross each line.
 void Rasterizer::sampleBand(int32_t ya, int32_t yb) {
     const int32_t h = yb - ya;
     const int lines = std::clamp((h * Rasterizer::kSamplesPerPixel + kYSteps - 1) / kYSteps, 1, kSamplesPerPixel);
@@ -175,7 +177,7 @@ void Rasterizer::sampleBand(int32_t ya, int32_t yb) {
         crossings_.clear();
         for (uint32_t idx : active_) {
             const Edge& e = edges_[idx];
-            if (e.y0 <= ya && e.y1 >= yb) {
+            if (e.y0 <= y && y < e.y1) {  // within a band: the edges that span it
                 double x = e.xAt(y);
                 crossings_.push_back({x, x, x, e.dir, idx});
             }
@@ -370,8 +372,12 @@ void Rasterizer::rasterize(const IRect& clip, CoverageSink& sink) {
         }
         events_.push_back(bottom);
         if (events_.size() > 2) std::sort(events_.begin(), events_.end());
-        for (size_t i = 1; i < events_.size(); ++i)
-            if (events_[i] > events_[i - 1]) band(events_[i - 1], events_[i]);
+        if (pieces_ && events_.size() > kSamplesPerPixel + 1) {
+            sampleBand(top, bottom);
+        } else {
+            for (size_t i = 1; i < events_.size(); ++i)
+                if (events_[i] > events_[i - 1]) band(events_[i - 1], events_[i]);
+        }
         if (anyTouched()) emitRow(y, sink);
     }
 }

@@ -57,7 +57,7 @@ public:
         std::vector<Edge> edges;  // sorted by top
         double minX = 0, maxX = 0;
         int32_t minY = 0, maxY = 0;
-        bool simple = false;
+        bool simple = false, pieces = false;
     };
     // Closes the open contour and keeps everything added in `out`.
     void save(Saved& out);
@@ -72,6 +72,10 @@ public:
     void addPolygon(std::span<const Point> pts);
     // The contours added never overlap (see above); clear() forgets it.
     void setSimple(bool simple) { simple_ = simple; }
+    // The contours are many small pieces overlapping one another (a stroke made of the capsules
+    // round its segments): a row they cut into more bands than it has sample lines is sampled
+    // whole, as its bands mostly would be. clear() forgets it.
+    void setPieces(bool pieces) { pieces_ = pieces; }
     bool empty() const { return edges_.empty() && !open_; }
     size_t edgeCount() const { return edges_.size(); }
     // Device bounds of the edges so far; empty when there are none.
@@ -142,6 +146,7 @@ private:
     Point start_, cur_;
     bool open_ = false;
     bool simple_ = false;
+    bool pieces_ = false;
     bool sorted_ = true;  // edges_ is sorted by top
     // The row being converted: the clip's left edge and width.
     int clipX0_ = 0, width_ = 0;
