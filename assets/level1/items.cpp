@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "assets/kit.h"
+#include "assets/level1/locks.h"
 #include "assets/level1/study.h"
 
 namespace vm {
@@ -128,15 +129,16 @@ void locketClosed(Pen& p) {
 }
 
 void locketOpen(Pen& p) {
-    // The locket opened: the lid on the left, and inside the case three numbers scratched in.
+    // The locket opened: the lid on the left, and inside the case three numbers scratched in,
+    // in the figure colour of the tall cabinet's wheels.
     p.ellipse(oval({-14, 2}, 13, 19), vertical(-17, 21, c::brassLight, c::brassDark), solid(c::outline), 2.5);
     p.ellipse(oval({-14, 2}, 8, 13), solid(c::brassDark, 0.5));
     p.circle({-14, 2}, 3.5, solid(c::red));
     p.ellipse(oval({11, 2}, 16, 21), vertical(-19, 23, c::brassLight, c::brassDark), solid(c::outline), 2.5);
     p.ellipse(oval({11, 2}, 12, 17), solid(c::paper), solid(c::brassDark), 1.5);
-    p.text("8", 3, 16, -8, 10, c::outline, true);
-    p.text("4", 3, 16, 2.5, 10, c::outline, true);
-    p.text("6", 3, 16, 13, 10, c::outline, true);
+    p.text("8", 3, 16, -8, 10, study::dialLook(20).figure, true);
+    p.text("4", 3, 16, 2.5, 10, study::dialLook(20).figure, true);
+    p.text("6", 3, 16, 13, 10, study::dialLook(20).figure, true);
     p.line({{-2, -4}, {-1, 8}}, c::brassDark, 3);
 }
 

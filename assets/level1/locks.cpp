@@ -216,23 +216,49 @@ int dialWrap(int zoom) {
     return r ? r->wrapFrame : 0;
 }
 
-void drawDialFace(Pen& p, int digit, Point c, double h) {
+const DialLook& dialLook(int zoom) {
+    // The suitcase's teal leather, the cabinet's wine red, the sea chest's navy.
+    static const std::map<int, DialLook> looks = {
+        {12, {ink::teal, Glyph::Square}},
+        {20, {0xA8283A, Glyph::Heart}},
+        {29, {ink::navy, Glyph::Star}},
+    };
+    auto it = looks.find(zoom);
+    if (it == looks.end()) throw std::out_of_range("no such dial lock");
+    return it->second;
+}
+
+void drawDialEmblem(Pen& p, int zoom, Point c, double size) {
+    const DialLook& look = dialLook(zoom);
+    p.circle(c, size * 0.62, solid(0xFFF8E6), solid(mix(look.figure, pal::black, 0.3)), std::max(1.0, size * 0.08));
+    drawGlyph(p, look.emblem, c, size * 0.8, look.figure);
+}
+
+void drawDialFace(Pen& p, int zoom, int digit, Point c, double h) {
+    const DialLook& look = dialLook(zoom);
     const double w = h * 0.66;
     p.rrect({c.x - w / 2, c.y - h / 2, w, h}, w * 0.18, vertical(c.y - h / 2, c.y + h / 2, col::brassLight, col::brassDark),
             solid(col::outline), std::max(1.0, h * 0.03));
-    Rect win{c.x - w * 0.36, c.y - h * 0.3, w * 0.72, h * 0.6};
+    Rect win{c.x - w * 0.36, c.y - h * 0.3, w * 0.72, h * 0.54};
     p.rect(win, Paint::linear({0, win.y}, {0, win.bottom()},
                               {{0, Color::rgb(0xB8A888)}, {0.5, Color::rgb(0xFFF8E6)}, {1, Color::rgb(0xB8A888)}}),
-           solid(col::outline), std::max(1.0, h * 0.02));
-    p.text(std::to_string(digit), win.x, win.w, c.y, h * (digit >= 10 ? 0.3 : 0.4), col::outline, true);
+           solid(look.figure), std::max(1.5, h * 0.04));
+    p.text(std::to_string(digit), win.x, win.w, win.y + win.h / 2, h * (digit >= 10 ? 0.3 : 0.4), look.figure, true);
+    drawDialEmblem(p, zoom, {c.x, c.y + h * 0.37}, h * 0.17);
+}
+
+void drawDialWindow(Pen& p, int zoom, int digit, Rect r) {
+    const DialLook& look = dialLook(zoom);
+    p.rect(r, solid(0xFFF8E6), solid(look.figure), std::max(1.0, r.w * 0.12));
+    p.text(std::to_string(digit), r.x, r.w, r.y + r.h / 2, std::min(r.h * 0.8, r.w * 1.1), look.figure, true);
 }
 
 std::string lockDialSymbol(Library& lib, int zoom) {
     const int wrap = dialWrap(zoom);
     if (!wrap) throw std::out_of_range("no such dial lock");
-    return dialSymbol(lib, "L1.Dial" + std::to_string(zoom), wrap - 1, true, [](Pen& p, int digit) {
+    return dialSymbol(lib, "L1.Dial" + std::to_string(zoom), wrap - 1, true, [zoom](Pen& p, int digit) {
         p.rrect({-28, -42, 60, 90}, 12, solid(pal::black, 0.35));
-        drawDialFace(p, digit, {0, 0}, 90);
+        drawDialFace(p, zoom, digit, {0, 0}, 90);
         // The notch above the window: tap to turn.
         p.poly({{-7, -36}, {0, -42}, {7, -36}}, solid(pal::amberLight));
     });
@@ -241,7 +267,7 @@ std::string lockDialSymbol(Library& lib, int zoom) {
 void drawDialAnswer(Pen& p, int zoom, Point c, double h) {
     const auto& t = dialTargets(zoom);
     const double step = h * 0.8, total = (int(t.size()) - 1) * step;
-    for (size_t k = 0; k < t.size(); ++k) drawDialFace(p, t[k], {c.x - total / 2 + double(k) * step, c.y}, h);
+    for (size_t k = 0; k < t.size(); ++k) drawDialFace(p, zoom, t[k], {c.x - total / 2 + double(k) * step, c.y}, h);
 }
 
 // ---------------------------------------------------------------- the swap picture

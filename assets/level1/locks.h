@@ -59,8 +59,20 @@ inline constexpr int kCrownSocketOfStep[3] = {2, 0, 1};
 // level's puzzle row holds them.
 const std::vector<int>& dialTargets(int zoom);
 int dialWrap(int zoom);
-// A dial window showing one digit, `h` tall, centred on c.
-void drawDialFace(Pen& p, int digit, Point c, double h);
+// What sets one dial lock's wheels apart: the colour of its figures and window frame, and the
+// emblem on each wheel below its window.
+struct DialLook {
+    uint32_t figure;
+    Glyph emblem;
+};
+const DialLook& dialLook(int zoom);
+// The emblem of dial lock `zoom`, `size` across, centred on c.
+void drawDialEmblem(Pen& p, int zoom, Point c, double size);
+// A wheel of dial lock `zoom` showing one digit, `h` tall, centred on c.
+void drawDialFace(Pen& p, int zoom, int digit, Point c, double h);
+// A small window of a dial lock seen from afar (a room view, a closed look): the digit in the
+// lock's figure colour on paper, w x h at r's top-left.
+void drawDialWindow(Pen& p, int zoom, int digit, Rect r);
 // The dial symbol of lock `zoom`: W frames, frame f shows the digit f (W shows 1); 60 x 90,
 // centred on its origin; defined on first use.
 std::string lockDialSymbol(Library& lib, int zoom);

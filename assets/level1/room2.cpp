@@ -318,11 +318,9 @@ void addZoom12(Library& lib) {
         const double y = bigCase.y + 12;
         q.rrect({286, y, 108, 70}, 10, vertical(y, y + 70, c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
-            q.rect({302 + i * 26.0, y + 16, 20, 36},
-                   Paint::linear({0, y + 16}, {0, y + 52}, {{0, Color::rgb(0xB8A888)}, {0.5, Color::rgb(0xFFF8E6)}, {1, Color::rgb(0xB8A888)}}),
-                   solid(c::outline), 1.5);
-            q.line({{305 + i * 26.0, y + 34}, {319 + i * 26.0, y + 34}}, c::outline, 2);
+            drawDialWindow(q, 12, 1, {302 + i * 26.0, y + 10, 20, 34});
         }
+        drawDialEmblem(q, 12, {340, y + 56}, 14);
     });
     // One clip over the whole timeline, parked out of sight after a1: the script keeps the clip it
     // finds when the view opens, and the player comes back to it from the sub-view.

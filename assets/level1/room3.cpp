@@ -312,10 +312,9 @@ void inner20(Library& lib, ZoomView& v) {
     v.switchPart(defineArt(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
         p.rrect(plate, 6, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
-            Rect w{plate.x + 10 + i * 20.0, plate.y + 14, 14, 24};
-            p.rect(w, solid(c::paper), solid(pal::ink), 2);
-            p.text("1", w.x, w.w, w.y + w.h / 2, 12, pal::ink);
+            drawDialWindow(p, 20, 1, {plate.x + 10 + i * 20.0, plate.y + 10, 14, 24});
         }
+        drawDialEmblem(p, 20, {plate.x + plate.w / 2, plate.y + 46}, 12);
         for (double x : {plate.x + 6, plate.right() - 6}) p.circle({x, plate.y + 6}, 2.5, solid(c::brassDark));
     }));
     // a2 and the start of a3: the plate close up with its dials and the bolt

@@ -293,10 +293,9 @@ void inner29(Library& lib, ZoomView& v) {
         Rect body{hasp.x - 11 * sc, hasp.y + 10 * sc, 22 * sc, 18 * sc};
         p.rrect(body, 3 * sc, vertical(body.y, body.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
-            Rect w{hasp.x - 8 * sc + i * 5.5 * sc, hasp.y + 15 * sc, 4.5 * sc, 8 * sc};
-            p.rect(w, solid(c::paper), solid(pal::ink), 2);
-            p.text("1", w.x, w.w, w.y + w.h / 2, 14, pal::ink);
+            drawDialWindow(p, 29, 1, {hasp.x - 8 * sc + i * 5.5 * sc, hasp.y + 13 * sc, 4.5 * sc, 8 * sc});
         }
+        drawDialEmblem(p, 29, {hasp.x, hasp.y + 24.5 * sc}, 3 * sc);
     }));
     // a2: the padlock close up with its three wheels; its shackle springs as it opens
     const int click = s.at(3) + 6;
