@@ -44,23 +44,19 @@ void hookSpot(Pen& p, int state) {
 }
 
 void innerHook(Library& lib) {
-    const zoom::Frames fr = zoom::useFrames(kAnimation);
-    SymbolBuilder b(lib, kNames.inner(17), fr.total);
-    fr.label(b);
-    closeupBackdrop(b);
-    eachStretch(b, fr, [&](Pen& p, int label, double t) {
+    UseScene s;
+    s.zoom = 17, s.used = 20, s.useAt = {214, 246}, s.useScale = 1.4;
+    s.hit = {140, 170, 140, 130};
+    s.before = "An empty hook in the sunny window";
+    s.after = "The rainbow shows three drums on the wall";
+    s.draw = [](Pen& p, double u) {
         p.rect({40, 130, 600, 8}, solid(c::iron));  // the window's cross bar
         hook(p, {200, 190}, 2.4);
-        if (label == 1) return;
-        const double u = label == 2 ? ease::quadOut(t) : 1;
         if (u > 0.5) p.rimmed({{214, 208}, {248, 270}, {180, 270}}, solid(0xE0F4FA, 0.9), 2.5);
         if (u > 0.5) rainbow(p, {250, 220, 380, 150}, (u - 0.5) * 2);
-        if (label == 3) drawDialAnswer(p, 5, {450, 295}, 100);
-    });
-    caption(b, "An empty hook in the sunny window", 1, 1);
-    placeHitArea(lib, b, kNames.inner(17), {140, 170, 140, 130}, 1, 1);
-    flyIn(b, 20, {214, 246}, 1.4, fr.at(2), fr.end(2));
-    caption(b, "The rainbow shows three drums on the wall", fr.at(3), fr.at(3));
+    };
+    s.reveal = [](Pen& p) { drawDialAnswer(p, 5, {450, 295}, 100); };
+    defineUseScene(lib, s);
 }
 
 // ---------------------------------------------------------------- 18, the cold frame
@@ -149,20 +145,15 @@ void seedMachine(Pen& p, Rect r, double lit) {
 void seedMachineSpot(Pen& p, int state) { seedMachine(p, {484, 180, 104, 214}, state == 2 ? 1 : 0); }
 
 void innerSeedMachine(Library& lib) {
-    const zoom::Frames fr = zoom::useFrames(kAnimation);
-    SymbolBuilder b(lib, kNames.inner(20), fr.total);
-    fr.label(b);
-    closeupBackdrop(b);
-    const Rect r{200, 110, 280, 340};
-    eachStretch(b, fr, [&](Pen& p, int label, double t) {
-        const double lit = label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1;
-        seedMachine(p, r, lit);
-        if (label == 3) drawDialAnswer(p, 15, {340, 110 + 340 * 0.27}, 96);
-    });
-    caption(b, "A seed machine; its window is dark", 1, 1);
-    placeHitArea(lib, b, kNames.inner(20), {r.x + r.w * 0.5, r.y + r.h * 0.55, 110, 90}, 1, 1);
-    flyIn(b, 7, {r.x + r.w * 0.71, r.y + r.h * 0.68}, 1, fr.at(2), fr.end(2));
-    caption(b, "Its window lights up with three flowers", fr.at(3), fr.at(3));
+    static constexpr Rect r{200, 110, 280, 340};
+    UseScene s;
+    s.zoom = 20, s.used = 7, s.useAt = {r.x + r.w * 0.71, r.y + r.h * 0.68}, s.useScale = 1;
+    s.hit = {r.x + r.w * 0.5, r.y + r.h * 0.55, 110, 90};
+    s.before = "A seed machine; its window is dark";
+    s.after = "Its window lights up with three flowers";
+    s.draw = [](Pen& p, double lit) { seedMachine(p, r, lit); };
+    s.reveal = [](Pen& p) { drawDialAnswer(p, 15, {340, 110 + 340 * 0.27}, 96); };
+    defineUseScene(lib, s);
 }
 
 // ---------------------------------------------------------------- 21, the compost bin
@@ -251,22 +242,20 @@ void defineDoorSpot(Library& lib) {
 }
 
 void innerDoor(Library& lib) {
-    const zoom::Frames fr = zoom::useFrames(kAnimation);
-    SymbolBuilder b(lib, kNames.inner(23), fr.total);
-    fr.label(b);
-    closeupBackdrop(b);
-    const Point hole{420, 300};
-    eachStretch(b, fr, [&](Pen& p, int label, double t) {
+    static constexpr Point hole{420, 300};
+    UseScene s;
+    s.zoom = 23, s.used = 22, s.useAt = {hole.x + 30, hole.y}, s.useScale = 2;
+    s.hit = {hole.x - 70, hole.y - 70, 140, 140};
+    s.before = "The garden door is locked";
+    s.after = "Click! The door is unlocked";
+    s.found = true;
+    s.draw = [](Pen& p, double) {
         p.rect({120, 30, 440, 440}, horizontal(120, 560, c::iron, c::ironShade), solid(c::outline), 3);
         for (int row = 0; row < 2; ++row) p.rect({160, 50.0 + row * 120, 360, 100}, solid(c::glass, 0.6), solid(c::ironShade), 2);
         keyhole(p, hole, 90);
-        if (label == 3) glint(p, hole, 0.4);
-        (void)t;
-    });
-    caption(b, "The garden door is locked", 1, 1);
-    placeHitArea(lib, b, kNames.inner(23), {hole.x - 70, hole.y - 70, 140, 140}, 1, 1);
-    flyIn(b, 22, {hole.x + 30, hole.y}, 2, fr.at(2), fr.end(2));
-    caption(b, "Click! The door is unlocked", fr.at(3), fr.at(3), true);
+    };
+    s.reveal = [](Pen& p) { glint(p, hole, 0.4); };
+    defineUseScene(lib, s);
 }
 
 }  // namespace

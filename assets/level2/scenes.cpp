@@ -48,11 +48,14 @@ void defineUseScene(Library& lib, const UseScene& s) {
     SymbolBuilder b(lib, kNames.inner(s.zoom), fr.total);
     fr.label(b);
     closeupBackdrop(b);
-    eachStretch(b, fr, [&](Pen& p, int label, double t) { s.draw(p, label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1); });
+    eachStretch(b, fr, [&](Pen& p, int label, double t) {
+        s.draw(p, label == 1 ? 0 : label == 2 ? ease::quadOut(t) : 1);
+        if (label == 3 && s.reveal) s.reveal(p);
+    });
     caption(b, s.before, 1, fr.end(1));
     placeHitArea(lib, b, kNames.inner(s.zoom), s.hit, 1, fr.end(1));
     flyIn(b, s.used, s.useAt, s.useScale, fr.at(2), fr.end(2));
-    caption(b, s.after, fr.at(3), fr.end(3), s.offer != 0);
+    caption(b, s.after, fr.at(3), fr.end(3), s.offer != 0 || s.found);
     if (s.offer) zoom::placePickup(b, kNames, s.offer, s.offerAt, s.offerScale, fr.at(3), fr.end(3));
 }
 

@@ -44,6 +44,8 @@ struct UseScene {
     Rect hit;           // the drop area on "a1"
     std::string before, after;
     std::function<void(Pen&, double)> draw;  // the prop: t 0 before, 1 after
+    std::function<void(Pen&)> reveal;        // drawn over the prop on "a3": the clue it shows, if any
+    bool found = false;  // the after caption reads as a find though nothing is offered
 };
 void defineUseScene(Library& lib, const UseScene& s);
 
