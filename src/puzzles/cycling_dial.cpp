@@ -30,10 +30,7 @@ void CyclingDial::turn(Clip d) {
         for (int k = 1; k <= row_.dials; ++k)
             if (atTarget(k) && allSet(row_.preconditions)) ++count;
         if (count != row_.dials) return;
-        for (int k = 1; k <= row_.dials; ++k) {
-            dial(k).setHandCursor(false);
-            dial(k).removeListener(PointerType::Tap, key_);
-        }
+        for (int k = 1; k <= row_.dials; ++k) releasePiece(dial(k), key_);
         sound("Right");
         host_.lockInput();
         host_.setHitFlag(row_.resultFlag);

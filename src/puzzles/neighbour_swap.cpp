@@ -110,10 +110,7 @@ void NeighbourSwap::checkFun_Z() {
     for (int i = 1; i <= row_.tiles; ++i)
         if (tile(i).currentFrame() == PuzzAnsArrZ[size_t(i - 1)] && allSet(row_.preconditions)) ++count;
     if (count != row_.tiles) return;
-    for (int i = 1; i <= row_.tiles; ++i) {
-        tile(i).setHandCursor(false);
-        tile(i).removeListener(PointerType::Tap, key_);
-    }
+    for (int i = 1; i <= row_.tiles; ++i) releasePiece(tile(i), key_);
     sound("Right");
     host_.lockInput();
     host_.setHitFlag(row_.resultFlag);

@@ -17,12 +17,8 @@ void OrderedClick::arm(Clip inner) {
     ORDER_COUNT = CLICK_COUNT = 0;
     ORDER_CLIP = Clip();
     for (int k = 1; k <= row_.buttons; ++k) {
-        Clip c = button(k);
-        c.stop();
-        c.setVar("num", k);
-        c.setHandCursor(true);
-        handle(c, PointerType::Tap, key_, [this](Clip b) { ORDER_CLICK(b); });
-        c.gotoAndStop(1);
+        armButton(button(k), k, key_, [this](Clip b) { ORDER_CLICK(b); });
+        button(k).gotoAndStop(1);
     }
 }
 
@@ -38,10 +34,7 @@ void OrderedClick::ORDER_CLICK(Clip b) {
         ORDER_ARR[size_t(CLICK_COUNT - 1)] == int(b.var("num")) && allSet(row_.preconditions))
         ++ORDER_COUNT;
     if (ORDER_COUNT == L && CLICK_COUNT == L) {
-        for (int k = 1; k <= row_.buttons; ++k) {
-            button(k).setHandCursor(false);
-            button(k).removeListener(PointerType::Tap, key_);
-        }
+        for (int k = 1; k <= row_.buttons; ++k) releasePiece(button(k), key_);
         sound("Right");
         host_.lockInput();
         after(row_.finishDelayMs, [this] { inner_.gotoAndPlay(row_.finishLabel); });

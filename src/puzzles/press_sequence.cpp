@@ -16,13 +16,7 @@ void PressSequence::arm(Clip inner) {
     inner_ = inner;
     inner_.gotoAndStop(row_.armLabel);
     Z_Count = Z_CheckCount = 0;
-    for (int i = 1; i <= row_.pieces; ++i) {
-        Clip c = piece(i);
-        c.stop();
-        c.setVar("num", i);
-        c.setHandCursor(true);
-        handle(c, PointerType::Tap, key_, [this](Clip p) { NUM_CHANGE_FUN_Z(p); });
-    }
+    for (int i = 1; i <= row_.pieces; ++i) armButton(piece(i), i, key_, [this](Clip p) { NUM_CHANGE_FUN_Z(p); });
 }
 
 void PressSequence::NUM_CHANGE_FUN_Z(Clip p) {
@@ -51,11 +45,7 @@ void PressSequence::NUM_CHANGE_FUN_Z(Clip p) {
 }
 
 void PressSequence::complete() {
-    for (int i = 1; i <= row_.pieces; ++i) {
-        Clip c = piece(i);
-        c.setHandCursor(false);
-        c.removeListener(PointerType::Tap, key_);
-    }
+    for (int i = 1; i <= row_.pieces; ++i) releasePiece(piece(i), key_);
     host_.lockInput();
     host_.setHitFlag(row_.resultFlag);
     if (row_.spentItem) host_.spendItem(row_.spentItem);

@@ -79,4 +79,16 @@ void PuzzleBase::handle(Clip c, PointerType type, const std::string& key, std::f
         host_.lifeToken());
 }
 
+void PuzzleBase::armButton(Clip c, int n, const std::string& key, std::function<void(Clip)> fn) {
+    c.stop();
+    c.setVar("num", n);
+    c.setHandCursor(true);
+    handle(c, PointerType::Tap, key, std::move(fn));
+}
+
+void PuzzleBase::releasePiece(Clip c, const std::string& key) {
+    c.setHandCursor(false);
+    c.removeListener(PointerType::Tap, key);
+}
+
 }  // namespace vm

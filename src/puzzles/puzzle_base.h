@@ -61,6 +61,11 @@ protected:
     TimerId after(double ms, std::function<void()> fn, bool givesInputBack = false);
     // A keyed pointer handler (attaching it twice has no effect) that passes the clip it is on.
     void handle(Clip c, PointerType type, const std::string& key, std::function<void(Clip)> fn);
+    // Button n of the puzzle armed: stopped, its number in "num", the hand cursor on, its taps
+    // passed to fn under `key`.
+    void armButton(Clip c, int n, const std::string& key, std::function<void(Clip)> fn);
+    // A piece of the puzzle no longer taken: the hand cursor off and its tap handler `key` gone.
+    void releasePiece(Clip c, const std::string& key);
 
     PuzzleHost& host_;
     Clip inner_;
