@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "assets/library.h"
@@ -54,6 +55,19 @@ struct Bench {
     }
 };
 
+// Takes `step` 100 times first, so that the tester's buffers reach their steady size, then once
+// per iteration, reporting the heap allocations of a step; `steady` runs between the two, to note
+// what the measured steps must keep.
+template <class Step>
+void measureSteps(benchmark::State& state, Step step, const std::function<void()>& steady = {}) {
+    for (int i = 0; i < 100; ++i) step();
+    if (steady) steady();
+    long before = gAllocations.load();
+    for (auto _ : state) step();
+    state.counters["allocs/step"] =
+        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
 // Steps down and back up along the first corridor: every step is taken.
 void BM_MazeStepInCorridor(benchmark::State& state) {
     Bench b;
@@ -66,11 +80,7 @@ void BM_MazeStepInCorridor(benchmark::State& state) {
         b.maze.moves();
         toDown = !toDown;
     };
-    for (int i = 0; i < 100; ++i) step();  // the tester's buffers reach their steady size
-    long before = gAllocations.load();
-    for (auto _ : state) step();
-    state.counters["allocs/step"] =
-        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    measureSteps(state, step);
     if (b.maze.piece().y() < 0) state.SkipWithError("the piece left the maze");
 }
 BENCHMARK(BM_MazeStepInCorridor);
@@ -81,12 +91,8 @@ void BM_MazeStepIntoWall(benchmark::State& state) {
     Clip up = b.maze.arrow(4);
     up.setVar("rr", 4);
     b.maze.Z_rclip = up;
-    for (int i = 0; i < 100; ++i) b.maze.moves();
-    const double y = b.maze.piece().y();
-    long before = gAllocations.load();
-    for (auto _ : state) b.maze.moves();
-    state.counters["allocs/step"] =
-        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    double y = 0;
+    measureSteps(state, [&] { b.maze.moves(); }, [&] { y = b.maze.piece().y(); });
     if (b.maze.piece().y() != y) state.SkipWithError("the piece went through the wall");
 }
 BENCHMARK(BM_MazeStepIntoWall);
@@ -105,12 +111,8 @@ void BM_MazeStepIntoWallGlowChanging(benchmark::State& state) {
         b.maze.piece().setGlow(pulse);
         b.maze.moves();
     };
-    for (int k = 0; k < 100; ++k) step();
-    const double y = b.maze.piece().y();
-    long before = gAllocations.load();
-    for (auto _ : state) step();
-    state.counters["allocs/step"] =
-        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    double y = 0;
+    measureSteps(state, step, [&] { y = b.maze.piece().y(); });
     if (b.maze.piece().y() != y) state.SkipWithError("the piece went through the wall");
 }
 BENCHMARK(BM_MazeStepIntoWallGlowChanging);
@@ -134,11 +136,8 @@ void BM_MazeWander(benchmark::State& state) {
             ++legs;
         }
     };
-    for (int i = 0; i < 100; ++i) step();
-    long before = gAllocations.load(), legs0 = legs;
-    for (auto _ : state) step();
-    state.counters["allocs/step"] =
-        benchmark::Counter(double(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    long legs0 = 0;
+    measureSteps(state, step, [&] { legs0 = legs; });
     state.counters["steps/leg"] = double(state.iterations()) / double(std::max(1L, legs - legs0));
 }
 BENCHMARK(BM_MazeWander);
