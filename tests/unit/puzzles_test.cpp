@@ -202,16 +202,8 @@ TEST(PuzzleFields, PerInstanceNames) {
 // ---------------------------------------------------------------- press-sequence lock
 
 PressSequenceRow pressRow(std::vector<int> answer, std::vector<int> pre = {}) {
-    PressSequenceRow r;
-    r.zoom = 4;
-    r.pieces = 5;
-    r.answer = std::move(answer);
-    r.preconditions = std::move(pre);
-    r.resultFlag = 20;
-    r.spentItem = 7;
-    r.finishDelayMs = 500;
-    r.finishLabel = "a3";
-    return r;
+    return {.zoom = 4, .pieces = 5, .answer = std::move(answer), .preconditions = std::move(pre), .resultFlag = 20,
+            .spentItem = 7, .finishDelayMs = 500, .finishLabel = "a3"};
 }
 
 TEST(PressSequence, AnswersRepeatsAndPreconditions) {
@@ -358,18 +350,8 @@ TEST(PressSequence, FinishTimerAfterTheViewClosedDoesNothing) {
 // ---------------------------------------------------------------- cycling-dial lock
 
 CyclingDialRow dialRow(CyclingDialRow::Form form, std::vector<int> pre = {}) {
-    CyclingDialRow r;
-    r.zoom = 12;
-    r.dials = 3;
-    r.targets = {3, 1, 4};
-    r.form = form;
-    r.wrapFrame = form == CyclingDialRow::Form::A ? 11 : 0;
-    r.preconditions = std::move(pre);
-    r.resultFlag = 33;
-    r.spentItem = 4;
-    r.finishDelayMs = 600;
-    r.finishLabel = "a3";
-    return r;
+    return {.zoom = 12, .dials = 3, .targets = {3, 1, 4}, .form = form, .wrapFrame = form == CyclingDialRow::Form::A ? 11 : 0,
+            .preconditions = std::move(pre), .resultFlag = 33, .spentItem = 4, .finishDelayMs = 600, .finishLabel = "a3"};
 }
 
 struct DialForm {
