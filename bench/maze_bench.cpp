@@ -53,6 +53,12 @@ struct Bench {
         rt.advance(100);
         rt.stage().dispatch().run([&] { maze.downfun(maze.piece()); });
     }
+    // Arrow k as the maze reads it while held: its direction in "rr".
+    Clip arrow(int k) {
+        Clip a = maze.arrow(k);
+        a.setVar("rr", k);
+        return a;
+    }
 };
 
 // Takes `step` 100 times first, so that the tester's buffers reach their steady size, then once
@@ -71,9 +77,7 @@ void measureSteps(benchmark::State& state, Step step, const std::function<void()
 // Steps down and back up along the first corridor: every step is taken.
 void BM_MazeStepInCorridor(benchmark::State& state) {
     Bench b;
-    Clip down = b.maze.arrow(2), up = b.maze.arrow(4);
-    down.setVar("rr", 2);
-    up.setVar("rr", 4);
+    Clip down = b.arrow(2), up = b.arrow(4);
     bool toDown = true;
     auto step = [&] {
         b.maze.Z_rclip = toDown ? down : up;
@@ -88,9 +92,7 @@ BENCHMARK(BM_MazeStepInCorridor);
 // Steps up into the maze's top wall: every step meets the wall and is undone.
 void BM_MazeStepIntoWall(benchmark::State& state) {
     Bench b;
-    Clip up = b.maze.arrow(4);
-    up.setVar("rr", 4);
-    b.maze.Z_rclip = up;
+    b.maze.Z_rclip = b.arrow(4);
     double y = 0;
     measureSteps(state, [&] { b.maze.moves(); }, [&] { y = b.maze.piece().y(); });
     if (b.maze.piece().y() != y) state.SkipWithError("the piece went through the wall");
@@ -101,9 +103,7 @@ BENCHMARK(BM_MazeStepIntoWall);
 // piece is drawn anew (glow and all) for every wall test.
 void BM_MazeStepIntoWallGlowChanging(benchmark::State& state) {
     Bench b;
-    Clip up = b.maze.arrow(4);
-    up.setVar("rr", 4);
-    b.maze.Z_rclip = up;
+    b.maze.Z_rclip = b.arrow(4);
     Glow pulse = b.maze.Z_glow;
     int i = 0;
     auto step = [&] {
@@ -121,10 +121,7 @@ BENCHMARK(BM_MazeStepIntoWallGlowChanging);
 void BM_MazeWander(benchmark::State& state) {
     Bench b;
     Clip arrows[4];
-    for (int k = 1; k <= 4; ++k) {
-        arrows[k - 1] = b.maze.arrow(k);
-        arrows[k - 1].setVar("rr", k);
-    }
+    for (int k = 1; k <= 4; ++k) arrows[k - 1] = b.arrow(k);
     int held = 0;
     long legs = 0;
     b.maze.Z_rclip = arrows[0];
