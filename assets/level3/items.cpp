@@ -14,7 +14,7 @@ using namespace art;
 using namespace art::shop;
 namespace c = art::shop::col;
 
-constexpr uint32_t copper = 0xC8743A, copperDark = 0x7A3A16, porcelain = 0xF4F0E6, wax = 0xB8282A;
+constexpr uint32_t copper = 0xC8743A, copperDark = 0x7A3A16, porcelain = 0xF4F0E6;
 
 void copperKey(Pen& p) {
     // A copper key with a heart-shaped bow, lying corner to corner.
@@ -150,7 +150,7 @@ void envelope(Pen& p) {
     // A cream envelope closed with a red wax seal.
     p.rimmed({{-26, -16}, {26, -16}, {26, 18}, {-26, 18}}, solid(c::paper));
     p.line({{-26, -16}, {0, 4}, {26, -16}}, c::paperDark, 2);
-    p.circle({0, 4}, 8, solid(wax), solid(0x5A1010), 1.5);
+    p.circle({0, 4}, 8, solid(c::wax), solid(0x5A1010), 1.5);
     p.poly(star({0, 4}, 4, solid(0xE85050)).points, solid(0xE85050));
 }
 

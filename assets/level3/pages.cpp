@@ -13,13 +13,11 @@ using namespace art;
 using namespace art::shop;
 namespace c = art::shop::col;
 
-constexpr uint32_t wax = 0xB8282A;
-
 void envelopePage(Library& lib) {
     {
         SymbolBuilder s(lib, "L3.Page1.seal");
         Pen p{s};
-        p.circle({0, 0}, 34, solid(wax), solid(0x5A1010), 3);
+        p.circle({0, 0}, 34, solid(c::wax), solid(0x5A1010), 3);
         p.poly(star({0, 0}, 18, solid(0xE85050)).points, solid(0xE85050));
         p.circle({0, 0}, 44, none(), solid(c::lamp, 0.5), 2.5);
     }

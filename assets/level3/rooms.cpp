@@ -17,8 +17,9 @@ using namespace art;
 using namespace art::shop;
 namespace c = art::shop::col;
 
-constexpr uint32_t plaster = 0x35665A, plasterDark = 0x1E3C34, shelfWood = 0x6A4028, shelfDark = 0x3A2214;
-constexpr uint32_t copper = 0xB8683A, copperDark = 0x6A3416, glassGreen = 0x5AA878, porcelain = 0xF2EEE4;
+// The shop's colours (shop.h), by the names the walls are drawn with.
+using c::plaster, c::plasterDark, c::copper, c::copperDark, c::glassGreen, c::porcelain;
+constexpr uint32_t shelfWood = c::wood, shelfDark = c::woodDark;
 
 // ================================================================ walls
 

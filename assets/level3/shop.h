@@ -19,6 +19,7 @@ inline constexpr uint32_t copper = 0xB8683A;
 inline constexpr uint32_t copperDark = 0x6A3416;
 inline constexpr uint32_t glassGreen = 0x5AA878;
 inline constexpr uint32_t porcelain = 0xF2EEE4;
+inline constexpr uint32_t wax = 0xB8282A;        // sealing wax
 }  // namespace col
 
 }  // namespace vm::art::shop
