@@ -98,7 +98,7 @@ void outlinedLine(SymbolBuilder& b, std::string instance, double x, double w, do
     shadow.color = Color::rgb(pal::black, 0.5);
     centredLine(b, "", x + thickness + 2, w, cy + thickness + 3, text, shadow, first, last);
     for (int i = 0; i < 12; ++i) {
-        double a = i * 3.14159265358979323846 / 6;
+        double a = i * kPi / 6;
         centredLine(b, "", x + thickness * std::cos(a), w, cy + thickness * std::sin(a), text, ring, first, last);
     }
     centredLine(b, std::move(instance), x, w, cy, std::move(text), style, first, last);

@@ -385,7 +385,7 @@ void completeArt(Library& lib) {
         SymbolBuilder r(lib, "Rays");
         const int n = 14;
         for (int i = 0; i < n; ++i) {
-            double a0 = (i * 360.0 / n) * 3.14159265358979323846 / 180, a1 = a0 + 0.12;
+            double a0 = (i * 360.0 / n) * kPi / 180, a1 = a0 + 0.12;
             r.shape(Shape::polygon({{0, 0}, {420 * std::cos(a0), 420 * std::sin(a0)}, {420 * std::cos(a1), 420 * std::sin(a1)}},
                                    Paint::solid(pal::amberLight, 0.07)));
         }

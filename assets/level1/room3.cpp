@@ -114,7 +114,7 @@ void scallop(Pen& p, Point base, double s, uint32_t tone) {
     for (Point q : arc(base.x, base.y - 2 * s, 18 * s, 20 * s, -20, -160, 16)) fan.push_back(q);
     p.rimmed(fan, vertical(base.y - 22 * s, base.y, mix(tone, pal::white, 0.35), tone), std::max(1.0, 1.6 * s));
     for (int i = 1; i < 6; ++i) {
-        double a = (-160 + i * 140.0 / 6) * 3.14159265358979323846 / 180;
+        double a = (-160 + i * 140.0 / 6) * kPi / 180;
         p.line({{base.x, base.y - 1 * s}, {base.x + 16 * s * std::cos(a), base.y - 2 * s + 18 * s * std::sin(a)}}, mix(tone, pal::black, 0.3),
                std::max(0.8, 1.1 * s));
     }
@@ -852,7 +852,7 @@ void inner26(Library& lib, ZoomView& v) {
         // the sea at night in the round view, with the signal ship on it
         p.circle(c, r, vertical(c.y - r, c.y + r, pal::night, pal::indigoLight));
         const double sea = c.y + r * 0.35;
-        const double dip = std::asin(0.35) * 180 / 3.14159265358979323846;
+        const double dip = std::asin(0.35) * 180 / kPi;
         std::vector<Point> seaPts = arc(c.x, c.y, r, r, dip, 180 - dip, 24);
         p.poly(seaPts, vertical(sea, c.y + r, pal::tealDark, pal::night));
         if (reveal < 1) return;

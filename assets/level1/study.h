@@ -149,9 +149,9 @@ inline void swingRight(Pen& p, Rect r, double open, Paint front, Paint back, dou
 // The outline of a cog wheel around c, turned by phase degrees.
 inline std::vector<Point> cogPoints(Point c, double outer, double inner, int teeth, double phase = 0) {
     std::vector<Point> pts;
-    const double step = 2 * 3.14159265358979323846 / teeth;
+    const double step = 2 * kPi / teeth;
     for (int i = 0; i < teeth; ++i) {
-        double a0 = i * step + phase * 3.14159265358979323846 / 180;
+        double a0 = i * step + phase * kPi / 180;
         auto at = [&](double a, double r) { return Point{c.x + r * std::cos(a), c.y + r * std::sin(a)}; };
         pts.push_back(at(a0, inner));
         pts.push_back(at(a0 + step * 0.15, outer));
@@ -165,7 +165,7 @@ inline void cog(Pen& p, Point c, double r, int teeth, double phase, uint32_t lig
     p.rimmed(cogPoints(c, r, r * 0.8, teeth, phase), vertical(c.y - r, c.y + r, light, dark), std::max(1.0, r * 0.06));
     p.circle(c, r * 0.55, none(), solid(dark), std::max(1.0, r * 0.08));
     for (int i = 0; i < 3; ++i) {
-        double a = (phase + i * 120) * 3.14159265358979323846 / 180;
+        double a = (phase + i * 120) * kPi / 180;
         p.line({c, {c.x + r * 0.55 * std::cos(a), c.y + r * 0.55 * std::sin(a)}}, dark, std::max(1.0, r * 0.1));
     }
     p.circle(c, r * 0.16, solid(col::ironDark), solid(col::outline), std::max(1.0, r * 0.04));
