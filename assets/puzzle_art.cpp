@@ -5,6 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "puzzles/puzzle_rows.h"
+
 namespace vm::art {
 
 namespace {
@@ -282,19 +284,29 @@ void drawPictureTiles(SymbolBuilder& b, const std::vector<PicturePiece>& picture
 }
 
 std::string tileSymbol(Library& lib, const std::string& name, const std::vector<PicturePiece>& picture, int cols, int rows,
-                       double w, double h, const Shape& border) {
+                       double w, double h, const Shape& border, const std::string& veil) {
     if (lib.symbol(name)) return name;
     SymbolBuilder b(lib, name, cols * rows);
     drawPictureTiles(b, picture, cols, rows, w, h, border);
+    if (!veil.empty()) b.place(NeighbourSwapRow::kVeil, veil, 1, cols * rows);
     return name;
 }
 
 void addPictureTiles(Library& lib, SymbolBuilder& inner, const TileArt& look, int first, int last) {
     const int parts = look.cols * look.rows;
     const double w = look.tileW, h = look.tileH;
+    std::string veil;
+    if (look.veiled) {
+        // Frosted glass: the tile's own colourless face.
+        veil = look.prefix + "TileVeil";
+        if (!lib.symbol(veil)) {
+            SymbolBuilder v(lib, veil);
+            v.shape(Shape::rect({0, 0, w, h}, Paint::solid(0x5A6470), Paint::solid(pal::cream, 0.45), 1.5));
+        }
+    }
     const std::string name =
         tileSymbol(lib, look.prefix + "Tile", moonOverHills(w * look.cols, h * look.rows), look.cols, look.rows, w, h,
-                   Shape::rect({0.75, 0.75, w - 1.5, h - 1.5}, Paint::none(), Paint::solid(pal::cream, 0.45), 1.5));
+                   Shape::rect({0.75, 0.75, w - 1.5, h - 1.5}, Paint::none(), Paint::solid(pal::cream, 0.45), 1.5), veil);
     inner.shape(Shape::roundRect({look.origin.x - 10, look.origin.y - 10, look.cols * (w + look.gap) - look.gap + 20,
                                   look.rows * (h + look.gap) - look.gap + 20},
                                  12, Paint::solid(0x3A2A22), Paint::solid(pal::amberDark), 3),

@@ -92,6 +92,7 @@ struct TileArt {
     Point origin;        // top-left of tile m1's home
     int cols = 3, rows = 2;
     double tileW = 110, tileH = 110, gap = 6;
+    bool veiled = false;  // the tiles carry a plain veil, shown while the puzzle's preconditions are 0
 };
 // Tiles m1..m<cols * rows> of one picture, a moon rising over hills with a cottage, cut into
 // cols x rows parts in reading order: frame f of every tile shows part f, and tile i's home is the
@@ -111,10 +112,12 @@ std::vector<Point> clipToBox(std::vector<Point> pts, double w, double h);
 // (in reading order) at 0,0 over a night ground, with `border` drawn over it.
 void drawPictureTiles(SymbolBuilder& b, const std::vector<PicturePiece>& picture, int cols, int rows, double w, double h,
                       const Shape& border);
-// The tile symbol `name` of a swap puzzle over `picture`: drawPictureTiles on cols * rows frames.
-// Defined on first use; returns its name.
+// The tile symbol `name` of a swap puzzle over `picture`: drawPictureTiles on cols * rows frames,
+// and, when `veil` names a symbol, that symbol as the tile's child NeighbourSwapRow::kVeil at 0,0
+// on every frame (the puzzle shows it while its preconditions are 0). Defined on first use;
+// returns its name.
 std::string tileSymbol(Library& lib, const std::string& name, const std::vector<PicturePiece>& picture, int cols, int rows,
-                       double w, double h, const Shape& border);
+                       double w, double h, const Shape& border, const std::string& veil = "");
 
 // A maze drawn as text, two lines per row of cells and one more: "+--+" lines hold the walls
 // above the cells ("--" a wall, "  " open), "|  |" lines the walls left of them ('|' a wall,

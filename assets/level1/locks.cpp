@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "assets/puzzle_art.h"
+#include "assets/zoom_kit.h"
 #include "packages/Level1.h"
 
 namespace vm::art::study {
@@ -323,8 +324,15 @@ std::vector<PicturePiece> lighthouse() {
 }  // namespace
 
 std::string swapTileSymbol(Library& lib) {
+    // Until the hatch is open the tiles show their plain wooden backs: nothing to put together
+    // before the picture to copy has been found.
+    const std::string veil = lib.symbol("L1.Z5.TileBack") ? "L1.Z5.TileBack" : zoom::defineArt(lib, "L1.Z5.TileBack", [](Pen& p) {
+        p.rect({0, 0, kTileW, kTileH}, vertical(0, kTileH, col::woodLight, col::wood), solid(col::woodDeep), 2);
+        for (double y : {22.0, 47.0, 71.0, 93.0}) p.line({{8, y}, {kTileW - 8, y + 4}}, col::woodDark, 1.5, 0.5);
+        p.rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2);
+    });
     return tileSymbol(lib, "L1.Z5.Tile", lighthouse(), 3, 2, kTileW, kTileH,
-                      Shape::rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2));
+                      Shape::rect({1, 1, kTileW - 2, kTileH - 2}, none(), solid(col::brassLight, 0.7), 2), veil);
 }
 
 std::string swapPictureSymbol(Library& lib) {

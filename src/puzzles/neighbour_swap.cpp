@@ -26,9 +26,11 @@ void NeighbourSwap::MoveFunZ(Clip inner) {
     PuzzclipZ = Clip();
     PuzzcorrectCountZ = 0;
     PuzzGlowCountZ = 0;
+    const bool veiled = !allSet(row_.preconditions);
     for (int i = 1; i <= row_.tiles; ++i) {
         Clip m = tile(i);
         m.gotoAndStop(PuzzfrmArrZ[size_t(i - 1)]);
+        if (Clip veil = m.child(NeighbourSwapRow::kVeil)) veil.setVisible(veiled);
         m.setVar("num", i);
         m.setVar("dx", m.x());
         m.setVar("dy", m.y());

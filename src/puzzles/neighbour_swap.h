@@ -19,7 +19,8 @@ class NeighbourSwap : public PuzzleBase {
 public:
     NeighbourSwap(PuzzleHost& host, NeighbourSwapRow row);
 
-    // Arming: selection cleared; every tile at its start frame and home, taking taps.
+    // Arming: selection cleared; every tile at its start frame and home, taking taps, its veil
+    // (NeighbourSwapRow::kVeil) shown while a precondition is 0.
     void MoveFunZ(Clip inner);
     void arm(Clip inner) { MoveFunZ(inner); }
     // A tap on a tile.

@@ -51,6 +51,9 @@ struct CyclingDialRow {
 
 struct NeighbourSwapRow {
     static constexpr Glow kSelect{0x31EF00, 1, 1, 1, 1, 2, false, false};
+    // A tile's child of this name, where its art has one, covers the tile's picture while a
+    // precondition is 0: a board that cannot count as solved yet gives nothing to put together.
+    static constexpr const char* kVeil = "veil";
 
     int zoom = 0;
     int tiles = 0;                             // m1..mN

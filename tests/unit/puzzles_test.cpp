@@ -42,7 +42,7 @@ art::MazeArt testMaze() {
     return m;
 }
 
-art::TileArt testTiles() { return {"TSwap", {100, 60}, 3, 2, 110, 110, 6}; }
+art::TileArt testTiles() { return {"TSwap", {100, 60}, 3, 2, 110, 110, 6, true}; }
 
 // One zoom view per kind: "zoom" holds nothing on frame 1 and the inner clip on frame 2.
 struct Kind {
@@ -547,6 +547,27 @@ TEST(NeighbourSwap, ARejectedTapChecksOnlyWhereTheRowAsks) {
         w.wait(800);
         EXPECT_EQ(w.finished(), checks);
     }
+}
+
+// The tiles' veil hides the picture while a precondition is 0 and goes once it is set; the tiles
+// swap the same either way.
+TEST(NeighbourSwap, TheVeilCoversThePictureUntilThePreconditionIsSet) {
+    World w(kSwap);
+    NeighbourSwapRow row = swapRow();
+    row.preconditions = {5};
+    NeighbourSwap tiles(w, row);
+    w.arms(tiles, "a1", 12, "a2");
+    w.open();
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(w.m(i).child(NeighbourSwapRow::kVeil).visible()) << "tile " << i;
+    w.tap(w.m(1));
+    w.tap(w.m(2));
+    w.wait(500);
+    EXPECT_EQ(w.m(1).currentFrame(), 6);
+    EXPECT_TRUE(w.m(1).child(NeighbourSwapRow::kVeil).visible());
+    w.close();
+    w.setHitFlag(5);
+    w.open();
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(w.m(i).child(NeighbourSwapRow::kVeil).visible()) << "tile " << i;
 }
 
 TEST(NeighbourSwap, ASwapSlidesBothTilesAndLeavesThemHomeWithExchangedPictures) {
