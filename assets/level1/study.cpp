@@ -22,7 +22,7 @@ zoom::ZoomView zoomView(Library& lib, int z) {
 void closeupBackdrop(SymbolBuilder& b, uint32_t top, uint32_t bottom, int first, int last) {
     Pen p{b, first, last};
     p.rect({0, 0, 680, 480}, solid(0x070A18));
-    const Rect card{16, 14, 648, 452};
+    const Rect card{16, kFrameTop + 6, 648, 466 - kFrameTop - 6};
     p.rrect({card.x - 6, card.y - 6, card.w + 12, card.h + 12}, 26, vertical(card.y, card.bottom(), col::woodLight, col::woodDeep));
     p.rrect(card, 20, vertical(card.y, card.bottom(), top, bottom), solid(col::woodDark), 3);
     // Lamplight falling on the middle of the view.

@@ -22,8 +22,13 @@ const zoom::Names& names();
 // The skeleton of level 1's zoom view z, from the level's own row for it.
 zoom::ZoomView zoomView(Library& lib, int z);
 
+// Where a close-up's frame begins: the HUD's home and hint buttons, score and clock lie above it
+// on a dark band, so no corner of the frame hides under them.
+inline constexpr double kFrameTop = 52;
+
 // The close-up's backdrop on frames first..last: the whole 680 x 480 room area filled (nothing of
-// the room shows through), a dark vignette, and a lamplit rounded card framed in wood.
+// the room shows through), a dark vignette, and a lamplit rounded card framed in wood below the
+// HUD's band.
 void closeupBackdrop(SymbolBuilder& b, uint32_t top = col::wallLight, uint32_t bottom = col::wallDark, int first = 1,
                      int last = 0);
 // The walls of the study behind a room's furniture: blue wallpaper under a cornice, wood
@@ -76,16 +81,18 @@ inline void floorboards(SymbolBuilder& b, double y, double bottom, double step) 
     p.rect({14, y, 652, bottom - y}, vertical(y, bottom, col::floorLight, col::floor));
     for (double seam = y + 20; seam < bottom; seam += step) p.rect({14, seam, 652, 2}, solid(pal::black, 0.25));
 }
-// The frame drawn over the close-up's own shapes (its children still draw above it).
+// The frame drawn over the close-up's own shapes (its children still draw above it), below the
+// HUD's dark band.
 inline void closeUpFrame(SymbolBuilder& b, int first = 1, int last = 0) {
     Pen p{b, first, last};
-    const double t = 14;
-    p.rect({0, 0, zoom::kViewW, t}, solid(col::woodDeep));
+    const double t = 14, top = kFrameTop, h = zoom::kViewH - top;
+    p.rect({0, 0, zoom::kViewW, top}, solid(0x070A18));
+    p.rect({0, top, zoom::kViewW, t}, solid(col::woodDeep));
     p.rect({0, zoom::kViewH - t, zoom::kViewW, t}, solid(col::woodDeep));
-    p.rect({0, 0, t, zoom::kViewH}, solid(col::woodDeep));
-    p.rect({zoom::kViewW - t, 0, t, zoom::kViewH}, solid(col::woodDeep));
-    p.rect({t, t, zoom::kViewW - 2 * t, zoom::kViewH - 2 * t}, none(), solid(col::brassDark), 3);
-    p.rect({t + 4, t + 4, zoom::kViewW - 2 * t - 8, zoom::kViewH - 2 * t - 8}, none(), solid(pal::black, 0.25), 4);
+    p.rect({0, top, t, h}, solid(col::woodDeep));
+    p.rect({zoom::kViewW - t, top, t, h}, solid(col::woodDeep));
+    p.rect({t, top + t, zoom::kViewW - 2 * t, h - 2 * t}, none(), solid(col::brassDark), 3);
+    p.rect({t + 4, top + t + 4, zoom::kViewW - 2 * t - 8, h - 2 * t - 8}, none(), solid(pal::black, 0.25), 4);
 }
 
 // The drop area `hitMc` of the window and bookshelf walls: a faint warm glow `size` across centred on c, so the player sees where
