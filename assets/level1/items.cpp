@@ -39,14 +39,19 @@ void oilCan(Pen& p) {
 }
 
 void fuse(Pen& p) {
-    // A glass cartridge fuse: clear tube with its wire, silver caps at both ends.
+    // A glass cartridge fuse: a slim clear tube with its thin wire running straight through, held
+    // in two ribbed metal caps of the same girth, each ending in a contact pin.
     const Point ctr{0, 0};
     const double deg = -20;
-    p.rimmed(box(ctr, 34, 16, deg), solid(c::glass, 0.55), 2);
-    p.line(turned({{-16, 0}, {-6, -3}, {0, 3}, {6, -3}, {16, 0}}, ctr, deg), 0x5A4A3A, 1.6);
-    p.rimmed(box(turned({{-21, 0}}, ctr, deg)[0], 12, 20, deg), vertical(-10, 10, c::steel, c::ironLight));
-    p.rimmed(box(turned({{21, 0}}, ctr, deg)[0], 12, 20, deg), vertical(-10, 10, c::steel, c::ironLight));
-    p.line(turned({{-12, -5}, {12, -5}}, ctr, deg), pal::white, 1.6, 0.7);
+    p.rimmed(box(ctr, 32, 13, deg), solid(0xDDEEF4, 0.8), 2);
+    p.line(turned({{-16, 0.5}, {16, 0.5}}, ctr, deg), 0xB0641E, 1.8);
+    p.line(turned({{-10, -4}, {10, -4}}, ctr, deg), pal::white, 1.4, 0.9);
+    for (double x : {-20.0, 20.0}) {
+        p.rimmed(box(turned({{x, 0}}, ctr, deg)[0], 11, 15, deg), vertical(-8, 8, c::steel, c::ironLight), 1.8);
+        for (double r : {-2.5, 2.5}) p.line(turned({{x + r, -6}, {x + r, 6}}, ctr, deg), c::ironDark, 1.2, 0.8);
+        const double pin = x < 0 ? -27.5 : 27.5;
+        p.rimmed(box(turned({{pin, 0}}, ctr, deg)[0], 4, 6, deg), solid(c::steel), 1.2);
+    }
 }
 
 void tornNote(Pen& p) {

@@ -327,6 +327,10 @@ void innerPainting(Library& lib) {
 
 // Zoom view 3: the jar close up, the small key seen through its glass. A lit match melts the wax
 // and the cork comes out. The jar stands on a shelf raised clear of the Down button.
+// The jar's cork: its light and dark grain, and the specks on its side (from its top edge).
+constexpr uint32_t kCorkLight = 0xD2A26A, kCorkDark = 0x8E6236;
+constexpr Point kCorkSpecks[] = {{298, 14}, {318, 30}, {336, 12}, {352, 38}, {370, 20}, {308, 42}, {382, 34}, {344, 26}};
+
 void innerJar(Library& lib) {
     const Frames fr = useFrames(18);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
@@ -351,8 +355,11 @@ void innerJar(Library& lib) {
     all.line({{262, 200}, {262, 350}}, pal::white, 8, 0.35);
     all.line({{420, 220}, {420, 330}}, pal::white, 4, 0.2);
     auto cork = [&](Pen& p, double lift, double wax) {
-        p.rect({285, 96 - lift, 110, 48}, vertical(96 - lift, 144 - lift, 0xD8B080, 0x8A6A40), solid(c::outline), 2.5);
-        for (double x : {300.0, 330.0, 362.0}) p.circle({x, 118 - lift}, 3, solid(0x7A5A30));
+        // A tapered cork stopper, speckled, its round top showing: the wax is poured over it.
+        const double y = 96 - lift;
+        p.poly({{283, y}, {397, y}, {388, y + 50}, {292, y + 50}}, vertical(y, y + 50, kCorkLight, kCorkDark), solid(c::outline), 2.5);
+        p.ellipse({283, y - 7, 114, 14}, solid(kCorkLight), solid(c::outline), 2);
+        for (Point q : kCorkSpecks) p.circle({q.x, y + q.y}, 2.2, solid(0x6A4A24, 0.8));
         if (wax > 0) {
             p.ellipse({270, 78 - 10 * wax, 140, 34 + 10 * wax}, solid(c::red), solid(0x6A1410), 2);
             p.poly({{280, 100}, {290, 100 + 50 * wax}, {300, 100}}, solid(c::red));
@@ -385,7 +392,11 @@ void innerJar(Library& lib) {
         }
     }
     Pen end{b, a3, a3};
-    end.rect({462, 318, 84, 32}, vertical(318, 350, 0xD8B080, 0x8A6A40), solid(c::outline), 2.5);
+    // The cork laid on its side on the shelf, its round top towards the jar.
+    end.poly({{470, 318}, {548, 322}, {548, 346}, {470, 350}}, vertical(318, 350, kCorkLight, kCorkDark), solid(c::outline), 2.5);
+    end.ellipse({462, 318, 16, 32}, solid(kCorkLight), solid(c::outline), 2);
+    for (Point q : {Point{490, 328}, Point{510, 338}, Point{528, 330}, Point{500, 343}, Point{538, 340}})
+        end.circle(q, 2, solid(0x6A4A24, 0.8));
     caption(b, "The cork is out: the key can be taken", c::lamp, end.first, end.last, true);
     v.pickup(key, 1.1);
 }
@@ -471,14 +482,15 @@ void innerPuzzleBox(Library& lib) {
     caption(b, "A puzzle box with an inlaid lid", pal::mist, a1.first, a1.last, false);
     // The open lid: a board holding the six tiles.
     const Point origin{184, 128};
-    // The drawer slides out from under the board on the left, clear of the Down button.
+    // The drawer slides out of the box's left side, from behind the board, to lie open at the
+    // height of the picture: in plain view, well clear of the Down button.
     for (int f = a3; f <= a4; ++f) {
         Pen p{b, f, f};
         double t = f == a4 ? 1 : ease::quadOut(ease::progress(f, a3, a3e));
-        double y = 346 + 40 * t;
-        p.rect({134, y - 40, 160, 40 + 10 * t}, vertical(y - 40, y + 10, c::wood, c::woodDeep), solid(c::outline), 3);
-        p.rect({146, y - 34, 136, 30 + 8 * t}, solid(0x1A0E08));
-        p.rrect({190, y - 4, 48, 12}, 5, solid(c::brass), solid(c::outline), 1.5);
+        double x = 170 - 140 * t;
+        p.rect({x, 226, 150, 74}, vertical(226, 300, c::woodLight, c::woodDeep), solid(c::outline), 3);
+        p.rect({x + 10, 236, 130, 54}, vertical(236, 290, 0x4A1A20, 0x6E2A30));  // lined with red baize
+        p.rrect({x - 10, 252, 12, 22}, 5, vertical(252, 274, c::brassLight, c::brassDark), solid(c::outline), 1.5);
     }
     for (int f = a2; f <= a4; ++f) {
         Pen p{b, f, f};
@@ -498,7 +510,7 @@ void innerPuzzleBox(Library& lib) {
     for (int i = 1; i <= 6; ++i) homes.push_back({origin.x + ((i - 1) % 3) * (kTileW + 4), origin.y + double((i - 1) / 3) * (kTileH + 4)});
     v.pieces({tile}, homes, 1, Stretch{a2, a3e});
     b.place("picture", picture, a4, a4).at(origin.x, origin.y).scaleXY((3 * kTileW + 8) / (3 * kTileW), (2 * kTileH + 4) / (2 * kTileH));
-    v.pickup({214, 368}, 1.1);
+    v.pickup({105, 263}, 1.7);
 }
 
 // Zoom view 6: the mantel clock. A little door under its face hides two buttons; pressed in the
