@@ -481,8 +481,9 @@ void addZoom13(Library& lib) {
         }
     });
     caption(b, "An old radio with one knob missing", pal::mist, s.at(1), s.end(1), false);
-    caption(b, "The knob is on: turn it", pal::mist, s.at(3), s.end(3), false);
-    caption(b, "The dial lights up with an order", c::lamp, lit, fade, true);
+    // The dial lights only while the knob is held turned; the words say it can be turned again.
+    caption(b, "The knob is on: turn it to light the dial", pal::mist, s.at(3), s.end(3), false);
+    caption(b, "An order on the dial: turn again to see it once more", c::lamp, lit, fade, true);
 }
 
 // ---------------------------------------------------------------- zoom 14, the engraving
@@ -686,9 +687,12 @@ void addZoom16(Library& lib) {
     // inside: two shelves, a jar and a tin, and the bulb on the upper shelf
     for (double y : {box.y + 136, box.bottom() - 12})
         p.rect({box.x + 6, y, box.w - 12, 12}, vertical(y, y + 12, c::woodLight, c::wood), solid(c::outline), 1.5);
-    p.rrect({box.x + 40, box.bottom() - 84, 60, 72}, 10, solid(c::glass, 0.35), solid(0xD8F0F8, 0.7), 2);
-    p.rect({box.right() - 110, box.bottom() - 66, 70, 54}, vertical(box.bottom() - 66, box.bottom() - 12, c::red, 0x6A1A14),
-           solid(c::outline), 2);
+    // An old jar and a tin at the back of the lower shelf, in the shade of the upper one: dim
+    // fixtures of the cupboard, not things to take.
+    p.rrect({box.x + 46, box.bottom() - 70, 48, 58}, 8, solid(c::glass, 0.1), solid(0xD8F0F8, 0.22), 1.5);
+    p.rect({box.right() - 104, box.bottom() - 54, 58, 42}, vertical(box.bottom() - 54, box.bottom() - 12, 0x4A2218, 0x2A120C),
+           solid(pal::black, 0.6), 1.5);
+    p.rect({box.x + 6, box.y + 148, box.w - 12, box.h - 160}, solid(pal::black, 0.35));
     v.pickup(p.map(Point{box.x + box.w / 2, box.y + 98}), 1.3 * k, Stretch{s.at(2) + 8, s.total});
     // the doors: shut on the lock, swinging out once it opens
     eachFrame(b, 1, s.total, [&](Pen& onFrame, double) {
