@@ -150,13 +150,14 @@ void drawGlyph(Pen& p, Glyph g, Point c, double s, uint32_t colour) {
         case Glyph::One:
         case Glyph::Two: {
             const int bars = g == Glyph::One ? 1 : 2;
-            const double bw = 0.14 * s, gap = 0.12 * s, total = bars * bw + (bars - 1) * gap;
+            // Roman numerals nearly as tall as the glyph's square, their strokes set well apart.
+            const double bw = 0.16 * s, gap = 0.16 * s, total = bars * bw + (bars - 1) * gap;
             for (int i = 0; i < bars; ++i) {
                 double x = c.x - total / 2 + i * (bw + gap);
-                p.rect({x, c.y - 0.32 * s, bw, 0.64 * s}, fill);
+                p.rect({x, c.y - 0.4 * s, bw, 0.8 * s}, fill);
             }
-            p.rect({c.x - total / 2 - 0.08 * s, c.y - 0.4 * s, total + 0.16 * s, 0.09 * s}, fill);
-            p.rect({c.x - total / 2 - 0.08 * s, c.y + 0.31 * s, total + 0.16 * s, 0.09 * s}, fill);
+            p.rect({c.x - total / 2 - 0.1 * s, c.y - 0.48 * s, total + 0.2 * s, 0.1 * s}, fill);
+            p.rect({c.x - total / 2 - 0.1 * s, c.y + 0.38 * s, total + 0.2 * s, 0.1 * s}, fill);
             return;
         }
     }
@@ -180,19 +181,25 @@ std::string padSymbol(Library& lib, int zoom, int piece) {
     });
 }
 
-void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow) {
+void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow, int perRow) {
     const auto& answer = lockAnswer(zoom);
     const auto& pads = lockPads(zoom);
     const int n = int(answer.size());
-    const double gap = size * 0.42, total = n * size + (n - 1) * gap;
-    double x = c.x - total / 2 + size / 2;
-    for (int k = 0; k < n; ++k) {
-        drawPadFace(p, pads[size_t(answer[size_t(k)] - 1)], {x, c.y}, size);
-        if (k + 1 < n) {
-            double ax = x + size / 2 + gap / 2;
-            p.poly({{ax - gap * 0.25, c.y - gap * 0.3}, {ax + gap * 0.3, c.y}, {ax - gap * 0.25, c.y + gap * 0.3}}, solid(arrow));
+    if (perRow <= 0) perRow = n;
+    const int rows = (n + perRow - 1) / perRow;
+    const double gap = size * 0.42, pitch = size * 1.25;
+    for (int row = 0, k = 0; row < rows; ++row) {
+        const int inRow = std::min(perRow, n - k);
+        const double y = c.y + (row - (rows - 1) / 2.0) * pitch;
+        double x = c.x - (inRow * size + (inRow - 1) * gap) / 2 + size / 2;
+        for (int i = 0; i < inRow; ++i, ++k) {
+            drawPadFace(p, pads[size_t(answer[size_t(k)] - 1)], {x, y}, size);
+            if (i + 1 < inRow) {
+                double ax = x + size / 2 + gap / 2;
+                p.poly({{ax - gap * 0.25, y - gap * 0.3}, {ax + gap * 0.3, y}, {ax - gap * 0.25, y + gap * 0.3}}, solid(arrow));
+            }
+            x += size + gap;
         }
-        x += size + gap;
     }
 }
 

@@ -40,9 +40,9 @@ void drawPadFace(Pen& p, const PadLook& look, Point c, double size);
 // origin; defined on first use (by the puzzle-piece kit). Every point of its disc is covered.
 std::string padSymbol(Library& lib, int zoom, int piece);
 
-// The answer of lock `zoom` as a row of pad faces `size` across centred on c, with small arrows
-// between them.
-void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow = 0xFFF4DD);
+// The answer of lock `zoom` as pad faces `size` across centred on c, with small arrows between
+// them: in one row, or in rows of at most `perRow` read top to bottom, each row centred.
+void drawLockAnswer(Pen& p, int zoom, Point c, double size, uint32_t arrow = 0xFFF4DD, int perRow = 0);
 
 // ---- the jewel lock's two-part clue (zoom view 22)
 

@@ -532,13 +532,14 @@ void addZoom14(Library& lib) {
         q.rod({{80, 80}, {160, 160}}, 0x5A3420, 22);
         q.circle({0, 0}, 130, vertical(-130, 130, c::brassLight, c::brassDark), solid(c::outline), 3);
         q.circle({0, 0}, 118, vertical(-118, 118, 0xFFFBF0, 0xEADFC4));
-        drawLockAnswer(q, 24, {0, 0}, 40, 0x3A3020);
+        // two rows of large pads, the numerals as big as the lock's own
+        drawLockAnswer(q, 24, {0, 0}, 54, 0x3A3020, 3);
         q.ellipse(oval({-44, -56}, 36, 18), solid(pal::white, 0.45));
     });
     const int in = s.at(2) + 10, out = s.end(2) - 10;
-    const Point glassAt{printAt.x, printAt.y - 50};
-    b.place("glass", "L1.Z14.Glass", s.at(2), s.end(2)).at(620, 470).scale(0.5).alpha(0.6).tweenTo(in, glassAt.x, glassAt.y, 0.75)
-        .key(out, glassAt.x, glassAt.y, 0.75).tweenTo(s.end(2), 640, 480, 0.5, 0.4);
+    const Point glassAt{printAt.x, printAt.y - 66};
+    b.place("glass", "L1.Z14.Glass", s.at(2), s.end(2)).at(620, 470).scale(0.5).alpha(0.6).tweenTo(in, glassAt.x, glassAt.y, 0.9)
+        .key(out, glassAt.x, glassAt.y, 0.9).tweenTo(s.end(2), 640, 480, 0.5, 0.4);
     caption(b, "An engraving, its caption too small to read", pal::mist, s.at(1), s.end(1), false);
     caption(b, "Under the glass its caption is an order", c::lamp, in, out, true);
     caption(b, "An engraving, its caption too small to read", pal::mist, s.at(3), s.total, false);
