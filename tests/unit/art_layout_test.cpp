@@ -3,8 +3,8 @@
 // and keeps its labels in the order its scene plays them, with animations seen but short; the
 // drop area, the pick-up, the switch and the puzzle pieces stand exactly on the labels where the
 // row needs them and take their taps through the HUD of the open zoom view. The room checks
-// follow: spots apart, every spot visible, the wall across the stage. For every level of the
-// registry.
+// follow: spots apart, every spot visible, the wall across the stage, the inspection pages' words
+// clear of the Down and Close buttons. For every level of the registry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +156,10 @@ const std::vector<KnownFault> kKnownFaults = {
     {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie under the Down button"},
     {2, 8, "WordsOnTheCloseUpCanBeRead",
      "the words \"A round iron grate in the brickwork\" on a1 are partly hidden behind something drawn over them"},
+    // zoom 0: the inspection window's pages
+    {2, 0, "TheInspectionPagesKeepTheirWordsClearOfDownAndClose", "the words \"8\" on page 1 lie under the Down button"},
+    {2, 0, "TheInspectionPagesKeepTheirWordsClearOfDownAndClose",
+     "the words \"Sealed with red wax; it wants cutting open\" on page 3 lie under the Down button"},
 };
 
 // Collects the faults a test finds against the layout rules and, at its end, fails on every one
@@ -643,6 +647,35 @@ TEST_P(RoomLayout, TheExitDoorSwingsOpenForAWhile) {
     EXPECT_GE(swing, 15) << "the door should be seen swinging";
     EXPECT_LE(swing, 30);
     EXPECT_GT(door.frameOf("a4"), door.frameOf("a3"));
+}
+
+TEST_P(RoomLayout, TheInspectionPagesKeepTheirWordsClearOfDownAndClose) {
+    // Each page of the inspection window opens over a zoom view, so the Down button shows on it
+    // as well as the window's Close: every line of words and every figure of a page lies clear of
+    // both.
+    LevelOnStage view{GetParam()};
+    view.room(1);
+    Clip window = view.hud("IN_WIN_PAN");
+    ASSERT_TRUE(window);
+    const int pages = window.frameOf("empty") - 1;
+    Faults f;
+    for (int page = 1; page <= pages; ++page) {
+        window.gotoAndStop(page);
+        view.hud("DownBtn").setVisible(true);
+        view.hud("CloseBtn").setVisible(true);
+        const Rect down = view.face("DownBtn"), close = view.face("CloseBtn");
+        Clip in = window.child("in_" + str(page));
+        ASSERT_TRUE(in) << "no in_" << page;
+        std::vector<Words> words;
+        collectWords(in, 1, words);
+        EXPECT_FALSE(words.empty()) << "page " << page << " has no words";
+        for (const Words& w : words) {
+            const std::string what = "the words \"" + w.text + "\" on page " + str(page);
+            f.rule(!w.ink.intersects(down), what + " lie under the Down button");
+            f.rule(!w.ink.intersects(close), what + " lie under the Close button");
+        }
+    }
+    f.compare(GetParam().number, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RoomLayout, ::testing::ValuesIn(levelRegistry()),
