@@ -156,10 +156,6 @@ const std::vector<KnownFault> kKnownFaults = {
     {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie under the Down button"},
     {2, 8, "WordsOnTheCloseUpCanBeRead",
      "the words \"A round iron grate in the brickwork\" on a1 are partly hidden behind something drawn over them"},
-    // zoom 0: the inspection window's pages
-    {2, 0, "TheInspectionPagesKeepTheirWordsClearOfDownAndClose", "the words \"8\" on page 1 lie under the Down button"},
-    {2, 0, "TheInspectionPagesKeepTheirWordsClearOfDownAndClose",
-     "the words \"Sealed with red wax; it wants cutting open\" on page 3 lie under the Down button"},
 };
 
 // Collects the faults a test finds against the layout rules and, at its end, fails on every one
