@@ -177,8 +177,7 @@ void addZoom10(Library& lib) {
         glowSpot(q.b, {503, 220}, 60, 0xB9D4FF, 0.3, q.first, q.last);
     });
     placeHitArea(lib, v, "L1.Z10", around(hole, 130, 150));
-    caption(b, "The front door, locked fast", pal::mist, s.at(1), s.end(1), false);
-    caption(b, "The key turns: the door opens", c::lamp, s.at(3), s.total, true);
+    sceneCaptions(b, s, "The front door, locked fast", "The key turns: the door opens");
 }
 
 // ---------------------------------------------------------------- zoom 11, the letter box
@@ -258,8 +257,7 @@ void addZoom11(Library& lib) {
         keyBow(onBox, {drawnHole.x, drawnHole.y + 6}, 1.2, t, c::brass, c::brassLight);
     });
     placeHitArea(lib, v, "L1.Z11", around(hole, 130, 140));
-    caption(b, "A letter box, its flap locked", pal::mist, s.at(1), s.end(1), false);
-    caption(b, "The flap falls open on a postcard", c::lamp, s.at(3), s.total, true);
+    sceneCaptions(b, s, "A letter box, its flap locked", "The flap falls open on a postcard");
 }
 
 // ---------------------------------------------------------------- zoom 12, the suitcase
@@ -362,9 +360,8 @@ void addZoom12(Library& lib) {
         q.rrect({294, hinge + 48, 92, 40}, 8, vertical(hinge + 48, hinge + 88, c::brassLight, c::brassDark), solid(c::outline), 2);
     });
     v.pickup({340, hinge + 6}, 1.7, Stretch{s.at(3) + 10, s.total});
-    caption(b, "A leather suitcase with a number lock", pal::mist, s.at(1), s.end(1), false);
-    caption(b, "Set the three number wheels", pal::cream, s.at(2), s.end(2), true);
-    caption(b, "The lid springs open on a pair of scissors", c::lamp, s.at(4), s.total, true);
+    sceneCaptions(b, s, "A leather suitcase with a number lock", "The lid springs open on a pair of scissors",
+                  "Set the three number wheels");
 }
 
 // ---------------------------------------------------------------- zoom 13, the radio
@@ -713,8 +710,7 @@ void addZoom16(Library& lib) {
         const Point at = p.map(Point{box.x + 55 + (i - 1) * 77.0, box.y + 150});
         v.piece(i, padSymbol(lib, 16, i), Stretch{s.at(1), s.at(2)}).at(at.x, at.y).scale(k);
     }
-    caption(b, "A wall cupboard with four coloured buttons", pal::mist, s.at(1), s.end(1), false);
-    caption(b, "The doors swing open on a bulb", c::lamp, s.at(3), s.total, true);
+    sceneCaptions(b, s, "A wall cupboard with four coloured buttons", "The doors swing open on a bulb");
 }
 
 // ---------------------------------------------------------------- zoom 17, the service hatch
@@ -801,8 +797,7 @@ void addZoom17(Library& lib) {
     v.pickup({big.x + big.w / 2, carRest - 30}, 1.3, Stretch{s.end(2) - 3, s.total});
     b.place("crank", "L1.Item9", s.at(2), turn0 - 1).at(620, 140).scale(1.5).tweenTo(turn0 - 1, socket.x + 10, socket.y - 20, 1.2);
     placeHitArea(lib, v, "L1.Z17", around(socket, 120, 120));
-    caption(b, "A little lift's hatch, its winch without a handle", pal::mist, s.at(1), s.end(1), false);
-    caption(b, "The lift comes up with a locket", c::lamp, s.at(3), s.total, true);
+    sceneCaptions(b, s, "A little lift's hatch, its winch without a handle", "The lift comes up with a locket");
 }
 
 // ---------------------------------------------------------------- the room
