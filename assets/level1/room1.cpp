@@ -587,7 +587,9 @@ void innerClock(Library& lib) {
 
 // Zoom view 7: the blank chart. Under the violet light of the torch, marks glow on it.
 void innerChart(Library& lib) {
-    const Frames fr = useFrames(64);
+    // The marks stay lit about three and a half seconds: long enough to read the order and
+    // remember it, since the chart goes blank again at the scene's end.
+    const Frames fr = useFrames(130);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3);
     defineArt(lib, "L1.Inner7.marks", [](Pen& p) {
         p.rrect({-150, -46, 300, 92}, 20, solid(c::violet, 0.18));

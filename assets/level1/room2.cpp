@@ -423,7 +423,8 @@ void addZoom13(Library& lib) {
         glowSpot(b, {166, 277}, 40, c::lamp, 0.3, 3, 3);
         radioCabinet(d, roomRadio, true, 1);
     }
-    const Frames s = switchFrames(16, 66);
+    // The dial stays lit about four seconds, time to read its order before it fades.
+    const Frames s = switchFrames(16, 126);
     v.layout(s);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
@@ -511,7 +512,8 @@ void engraving(Pen& p, Rect r) {
 
 void addZoom14(Library& lib) {
     ZoomView v = zoomView(lib, 14);
-    const Frames s = useFrames(70);
+    // The glass is held over the caption about three seconds, time to read the order.
+    const Frames s = useFrames(130);
     v.layout(s);
     Pen prop{v.zoomClip(), 1, 1};
     engraving(prop, {100, 100, 64, 42});

@@ -347,8 +347,8 @@ TEST_P(ArtLayout, AnimationsAreSeenButShort) {
         case SceneKind::SelfReveal: beats = {{"a2", 12, 24}}; break;
         case SceneKind::SubView:
         case SceneKind::SubViewDrop: beats = {{"a3", 12, 24}}; break;
-        case SceneKind::Switch: beats = {{"a2", 12, 24}, {"a4", 30, 100}}; break;
-        case SceneKind::Lens: beats = {{"a2", 45, 100}}; break;
+        case SceneKind::Switch: beats = {{"a2", 12, 24}, {"a4", 30, 150}}; break;
+        case SceneKind::Lens: beats = {{"a2", 45, 150}}; break;
         case SceneKind::LookOnly:
         case SceneKind::OpenPickup:
         case SceneKind::Own: break;
