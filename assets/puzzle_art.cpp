@@ -399,6 +399,10 @@ void addMaze(Library& lib, SymbolBuilder& inner, const MazeArt& look, int first,
         ph.shape(Shape::ellipse({-hr, -hr, 2 * hr, 2 * hr}, Paint::solid(pal::amberDark)));
         SymbolBuilder p(lib, px + "Piece");
         const double r = look.pieceRadius;
+        // A square that draws nothing lets a fingertip take hold of the small bead (walls test
+        // drawn pixels, so it never touches one).
+        const double reach = std::max(r, 24.0);
+        p.shape(Shape::rect({-reach, -reach, 2 * reach, 2 * reach}, Paint::solid(pal::black, 0)));
         p.shape(Shape::ellipse({-r, -r, 2 * r, 2 * r}, vertical(-r, r, pal::amberLight, pal::amber), Paint::solid(pal::amberDark),
                                1.5));
         p.place("hit", px + "PieceHit");

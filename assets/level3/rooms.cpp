@@ -195,14 +195,16 @@ void drawerUnitProp(Pen& p, int look) {
 
 // --- 8: three counter bells (red, green, blue) ring the drawer open: the matches
 void bellsProp(Pen& p, int look) {
-    p.rect({548, 332, 52, 8}, solid(shelfDark));
+    // The bells take a fingertip's tap over them and above, clear of the lever cabinet below.
+    p.rect({550, 294, 58, 48}, solid(pal::black, 0));
+    p.rect({550, 331, 58, 9}, solid(shelfDark));
     const uint32_t cols[] = {0xC8362C, 0x2E8A44, 0x2F5FC8};
     for (int i = 0; i < 3; ++i) {
-        const double x = 558 + i * 16.0;
-        p.poly(arc(x, 332, 7, 11, 180, 360, 10), solid(cols[i]), solid(c::outline), 1.2);
-        p.rect({x - 1, 316, 2, 6}, solid(c::steel));
+        const double x = 560 + i * 19.0;
+        p.poly(arc(x, 332, 9, 14, 180, 360, 12), solid(cols[i]), solid(c::outline), 1.2);
+        p.rect({x - 1, 312, 2, 6}, solid(c::steel));
     }
-    if (look == 3) p.rect({548, 340, 52, 10}, solid(0x1A120C), solid(c::outline), 1.2);
+    if (look == 3) p.rect({550, 340, 58, 10}, solid(0x1A120C), solid(c::outline), 1.2);
 }
 void bellsView(Pen& p, int label, double t) {
     counter(p, 350);
@@ -855,7 +857,7 @@ void addLevel3Rooms(Library& lib) {
         l.furniture(p);
         for (int z = l.first; z <= l.last; ++z) b.place("m" + std::to_string(z), "L3.Zoom" + std::to_string(z));
         if (r == 2) b.place("m33", "L3.Spot33");
-        if (r == 3) b.place("obj20_0", "L3.Item20").at(560, 380).scale(0.8);
+        if (r == 3) b.place("obj20_0", "L3.Item20").at(560, 380).scale(0.9);
     }
 }
 

@@ -146,10 +146,10 @@ TEST_P(TapTargets, EveryTargetOfTheLevelTakesAFingertip) {
     std::printf("level %d: %zu targets, %d under %.0f by %.0f\n", tc.level, targets.size(), small, kLeast, kLeast);
 }
 
-// Levels 2 and 3 join the table once their small targets are mended: level 2's maze marble and
-// the pick-up in zoom view 6's spot, level 3's spot 8 and the pick-up obj20_0 in its room 3.
 const TargetCase kCases[] = {
     {1, {"level1_route.scn", "level1_edges.scn", "level1_interrupted.scn", "level1_connection.scn"}},
+    {2, {"level2_route.scn", "level2_edges.scn", "level2_continue.scn"}},
+    {3, {"level3_route.scn", "level3_edges.scn", "level3_continue.scn"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapTargets, ::testing::ValuesIn(kCases),
