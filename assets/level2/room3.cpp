@@ -65,7 +65,8 @@ void potStand(Pen& p, Rect r, double drawer, bool pots) {
         if (pots)
             for (int i = 0; i < 4; ++i) drawPad(p, 13, 1, {r.x + r.w * (0.14 + i * 0.24), y - r.h * 0.1}, r.h * 0.22);
     }
-    const Rect d{r.x + r.w * 0.2, r.bottom() - r.h * 0.16, r.w * 0.6, r.h * 0.14};
+    // The drawer under the right of the bottom shelf, where the close-up's Down button leaves it seen.
+    const Rect d{r.x + r.w * 0.58, r.bottom() - r.h * 0.16, r.w * 0.34, r.h * 0.14};
     p.rect(d, vertical(d.y, d.bottom(), c::woodLight, c::wood), solid(c::outline), 2);
     if (drawer > 0)
         p.rect({d.x - 6 * drawer, d.y + d.h * 0.2, d.w + 12 * drawer, d.h * (0.8 + 0.6 * drawer)}, vertical(d.y, d.bottom() + d.h * 0.6, c::woodLight, c::woodDark),
@@ -77,7 +78,7 @@ void potStandSpot(Pen& p, int state) { potStand(p, {250, 130, 170, 180}, state =
 
 void innerPotStand(Library& lib) {
     SubViewScene s;
-    s.zoom = 13, s.offer = 10, s.offerAt = {470, 360}, s.offerScale = 1.2;
+    s.zoom = 13, s.offer = 10, s.offerAt = {448, 370}, s.offerScale = 1.0;
     s.click = {150, 110, 380, 240};
     s.closed = "A stand of twelve little pots";
     s.puzzle = "Tap the pots in the right order";
@@ -88,7 +89,7 @@ void innerPotStand(Library& lib) {
             for (int k = 0; k < 3; ++k) p.rect({130, 190.0 + k * 80, 420, 8}, solid(c::ironShade), solid(c::outline), 1.5);
             return;
         }
-        potStand(p, {150, 110, 380, 330}, stage == 3 ? t : stage == 4 ? 1 : 0, true);
+        potStand(p, {150, 110, 380, 300}, stage == 3 ? t : stage == 4 ? 1 : 0, true);
     };
     s.pieces = [&lib](SymbolBuilder& b, int first, int last) {
         for (int i = 1; i <= 12; ++i) {
