@@ -180,10 +180,13 @@ void innerCompost(Library& lib) {
 
 // ---------------------------------------------------------------- 22, the grille
 
-void grille(Pen& p, Rect r, double open) {
+// Unscrewed, the grille slides off its hole: down in the close-up, to the right in the room, where
+// below it stands the music box.
+enum class Slide { Down, Right };
+void grille(Pen& p, Rect r, double open, Slide way = Slide::Down) {
     p.rect(r, solid(0x14100C), solid(c::outline), 2);
-    const double slide = r.h * 1.1 * open;
-    Rect g{r.x, r.y + slide, r.w, r.h};
+    const double slide = (way == Slide::Down ? r.h : r.w) * 1.1 * open;
+    Rect g{r.x + (way == Slide::Right ? slide : 0), r.y + (way == Slide::Down ? slide : 0), r.w, r.h};
     p.rect(g, vertical(g.y, g.bottom(), 0x6A7478, 0x3A4448), solid(c::outline), 2.5);
     for (int i = 1; i < 6; ++i) p.line({{g.x + g.w * 0.1, g.y + g.h * i / 6}, {g.right() - g.w * 0.1, g.y + g.h * i / 6}}, 0x1A2024, std::max(2.0, g.h * 0.06));
     for (Point q : {Point{g.x + g.w * 0.08, g.y + g.h * 0.12}, {g.right() - g.w * 0.08, g.y + g.h * 0.12}, {g.x + g.w * 0.08, g.bottom() - g.h * 0.12},
@@ -192,8 +195,8 @@ void grille(Pen& p, Rect r, double open) {
 }
 
 void grilleSpot(Pen& p, int state) {
-    p.rect({112, 96, 84, 112}, solid(pal::white, 0.01));  // the grille and where it slides to take a tap
-    grille(p, {112, 96, 84, 52}, state == 2 ? 1 : 0);
+    p.rect({112, 96, 178, 52}, solid(pal::white, 0.01));  // the grille and where it slides to take a tap
+    grille(p, {112, 96, 84, 52}, state == 2 ? 1 : 0, Slide::Right);
 }
 
 void innerGrille(Library& lib) {
