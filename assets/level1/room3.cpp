@@ -432,7 +432,7 @@ void inner21(Library& lib, ZoomView& v) {
         drawerOut(p, shut, 1, sc * 0.9);
     }
     closeUpFrame(b);
-    sceneCaptions(b, s, "A desk drawer with a keypad", "The torn note lay in the drawer", "Press the six pads in order");
+    sceneCaptions(b, s, "A desk drawer with a keypad", "The torn note lay in the drawer", "Press the pads in the right order");
     v.pickup({340, 224}, 1.7);
 }
 

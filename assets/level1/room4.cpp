@@ -231,7 +231,7 @@ void inner28(Library& lib, ZoomView& v) {
         cupboard(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    sceneCaptions(b, s, "A cupboard with a row of five buttons", "The oil can stood inside", "Press the five buttons in order");
+    sceneCaptions(b, s, "A cupboard with a row of five buttons", "The oil can stood inside", "Press the buttons in the right order");
     v.pickup({250, 220}, 1.8);
 }
 
