@@ -293,7 +293,7 @@ void innerGrate(Library& lib) {
     auto poker = b.place("poker", "L1.Item11", a2, a2e);
     poker.key(a2, 640, 110, -2.6, 0).tweenTo(a2 + 5, 470, 190, -2.6, 1).tweenTo(a2 + 12, 360, 200, -2.6).tweenTo(a2e, 600, 120, -2.6, 0);
     Pen end{b, a3, a3};
-    caption(b, "The lens was buried in the ash", c::lamp, end.first, end.last, true);
+    caption(b, "A lens was buried in the ash", c::lamp, end.first, end.last, true);
     v.pickup({340, 298 + lift}, 1.4);
 }
 

@@ -248,7 +248,7 @@ void inner19(Library& lib, ZoomView& v) {
         parcel(p, o, size, 1, false);
     }
     closeUpFrame(b);
-    sceneCaptions(b, s, "A parcel tied up with twine", "The trowel was packed inside");
+    sceneCaptions(b, s, "A parcel tied up with twine", "A trowel was packed inside");
     dropZone(lib, v, "L1.R3.Hit19", knot, 130);
     v.pickup({knot.x, knot.y + 6}, 2);
 }
@@ -341,7 +341,7 @@ void inner20(Library& lib, ZoomView& v) {
         cabinet(p, body, sc, 1, false);
     }
     closeUpFrame(b);
-    sceneCaptions(b, s, "A tall cabinet with a lock plate", "The poker stood inside", "Turn the wheels");
+    sceneCaptions(b, s, "A tall cabinet with a lock plate", "A poker stood inside", "Turn the wheels");
     v.pickup({340, 262}, 2.4);
 }
 
@@ -432,7 +432,7 @@ void inner21(Library& lib, ZoomView& v) {
         drawerOut(p, shut, 1, sc * 0.9);
     }
     closeUpFrame(b);
-    sceneCaptions(b, s, "A desk drawer with a keypad", "The torn note lay in the drawer", "Press the pads in the right order");
+    sceneCaptions(b, s, "A desk drawer with a keypad", "A torn note lay in the drawer", "Press the pads in the right order");
     v.pickup({340, 224}, 1.7);
 }
 

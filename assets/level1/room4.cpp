@@ -231,7 +231,7 @@ void inner28(Library& lib, ZoomView& v) {
         cupboard(p, r, sc, 1, false);
     }
     closeUpFrame(b);
-    sceneCaptions(b, s, "A cupboard with a row of five buttons", "The oil can stood inside", "Press the buttons in the right order");
+    sceneCaptions(b, s, "A cupboard with a row of five buttons", "An oil can stood inside", "Press the buttons in the right order");
     v.pickup({250, 220}, 1.8);
 }
 
@@ -627,7 +627,7 @@ void inner33(Library& lib, ZoomView& v) {
     for (int i = 0; i < 4; ++i)
         v.piece(kBoxOrder[i], padSymbol(lib, 33, kBoxOrder[i]), Stretch{s.at(1), s.end(3)}).at(205 + i * 90.0, fy).scale(1.1);
     closeUpFrame(b);
-    sceneCaptions(b, s, "A captain's box marked with four suits", "The magnifier lay inside");
+    sceneCaptions(b, s, "A captain's box marked with four suits", "A magnifier lay inside");
     v.pickup({340, 170}, 1.4);
 }
 
