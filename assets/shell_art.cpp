@@ -327,8 +327,13 @@ void curtain(Library& lib, const std::string& name, bool left) {
                                        {0.8, Color::rgb(pal::black, 0.0)}, {1, Color::rgb(pal::black, 0.4)}})));
     // The pelmet with a scalloped fringe.
     b.shape(Shape::rect({x0, 0, w, 40}, vertical(0, 40, 0x5A1E3A, 0x3A1026)));
-    for (double x = x0 + 14; x < x0 + w; x += 28)
-        b.shape(Shape::ellipse({x - 14, 28, 28, 22}, vertical(28, 50, 0x5A1E3A, 0x2E0C1E)));
+    // The scallops share the cloth's width exactly: one hanging past its edge would be seen on its
+    // own at the stage's edge as the curtain slides away.
+    const int scallops = int(w / 28);
+    for (int i = 0; i < scallops; ++i) {
+        const double from = x0 + w * i / scallops, to = x0 + w * (i + 1) / scallops;
+        b.shape(Shape::ellipse({from, 28, to - from, 22}, vertical(28, 50, 0x5A1E3A, 0x2E0C1E)));
+    }
     b.shape(Shape::rect({x0, 38, w, 4}, Paint::solid(pal::amber)));
     // The gold trim along the inner edge.
     double edge = left ? x0 + w - 12 : x0;

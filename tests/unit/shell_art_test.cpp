@@ -175,6 +175,23 @@ TEST_F(ShellArt, RestingOverlaysLeaveTheLevelUncovered) {
     EXPECT_FALSE(tapLandsOn(ins)) << "ins draws on its rest frame";
 }
 
+// The curtains of the game loader slide off the stage; nothing of one hangs past its cloth (the
+// first and widest of its shapes), or it would be left in sight at the stage's edge after the
+// cloth has gone.
+TEST_F(ShellArt, EachCurtainKeepsItsDrawingOnItsCloth) {
+    for (const char* name : {"CurtainLeft", "CurtainRight"}) {
+        SCOPED_TRACE(name);
+        const Symbol* s = lib.symbol(name);
+        ASSERT_NE(s, nullptr);
+        ASSERT_FALSE(s->shapes.empty());
+        const Rect cloth = s->shapes.front().shape.bounds();
+        for (const ShapeSpan& sp : s->shapes) {
+            const Rect b = sp.shape.bounds();
+            EXPECT_EQ(cloth.unite(b), cloth) << "a shape at " << b.x << "," << b.y << " " << b.w << " x " << b.h;
+        }
+    }
+}
+
 // The dialogs wait above the stage; the shell shows one by moving it to 0,0.
 struct Dialog {
     const char* rootLabel;
