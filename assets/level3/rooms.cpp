@@ -240,6 +240,7 @@ void scaleView(Pen& p, int label, double t) {
     if (label >= 2) {
         // The weights in the left pan; the right pan lifts off a slate with the glyphs.
         p.rimmed({{160, 226 + tilt}, {220, 226 + tilt}, {214, 250 + tilt}, {166, 250 + tilt}}, solid(c::brass), 2);
+        p.text("5", 160, 60, 238 + tilt, 15, c::outline);  // the weights' mark, as on their tile
     }
     p.rect({430, 290.0 - (label >= 3 ? 20 : 0), 120, 60}, solid(0x1A2420), solid(c::outline), 2);
     if (label >= 4) {
