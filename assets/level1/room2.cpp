@@ -323,10 +323,10 @@ void addZoom12(Library& lib) {
     // One clip over the whole timeline, parked out of sight after a1: the script keeps the clip it
     // finds when the view opens, and the player comes back to it from the sub-view.
     v.switchPart("L1.Z12.Lock");
-    // a2: the lock close, its three wheels are the dials
+    // a2: the lock close, its three wheels are the dials, on the case's leather inside the frame
+    closeupBackdrop(b, 0x9A5A30, 0x5A3018, s.at(2), s.end(2));
     {
         Pen q{b, s.at(2), s.end(2)};
-        q.rect({20, 18, 640, 442}, vertical(18, 460, 0x9A5A30, 0x5A3018));
         q.rrect({110, 112, 460, 240}, 30, vertical(112, 352, c::brassLight, c::brassDark), solid(c::outline), 4);
         q.rrect({126, 128, 428, 208}, 22, none(), solid(c::brassDark), 2.5);
         q.rect({180, 162, 320, 140}, solid(0x3A2416), solid(c::outline), 2);
