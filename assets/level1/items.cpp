@@ -39,19 +39,8 @@ void oilCan(Pen& p) {
 }
 
 void fuse(Pen& p) {
-    // A glass cartridge fuse: a slim clear tube with its thin wire running straight through, held
-    // in two ribbed metal caps of the same girth, each ending in a contact pin.
-    const Point ctr{0, 0};
-    const double deg = -20;
-    p.rimmed(box(ctr, 32, 13, deg), solid(0xDDEEF4, 0.8), 2);
-    p.line(turned({{-16, 0.5}, {16, 0.5}}, ctr, deg), 0xB0641E, 1.8);
-    p.line(turned({{-10, -4}, {10, -4}}, ctr, deg), pal::white, 1.4, 0.9);
-    for (double x : {-20.0, 20.0}) {
-        p.rimmed(box(turned({{x, 0}}, ctr, deg)[0], 11, 15, deg), vertical(-8, 8, c::steel, c::ironLight), 1.8);
-        for (double r : {-2.5, 2.5}) p.line(turned({{x + r, -6}, {x + r, 6}}, ctr, deg), c::ironDark, 1.2, 0.8);
-        const double pin = x < 0 ? -27.5 : 27.5;
-        p.rimmed(box(turned({{pin, 0}}, ctr, deg)[0], 4, 6, deg), solid(c::steel), 1.2);
-    }
+    // The glass cartridge fuse lying slanted.
+    cartridgeFuse(p, {0, 0}, 1, -20);
 }
 
 void tornNote(Pen& p) {

@@ -605,8 +605,17 @@ void addZoom15(Library& lib) {
     p.rrect(panel, 10, solid(0x0E1018), solid(c::outline), 2);
     const Point clipAt = p.map(clip);  // in the view
     placeHitArea(lib, v, "L1.Z15", around(clipAt, 150, 100));
-    b.place("fuse", "L1.Item3", s.at(2), s.total).at(600, 120).scale(1.4).tweenTo(s.at(2) + 7, clipAt.x, clipAt.y, 1.2);
-    eachFrame(b, s.at(2) + 7, s.at(2) + 12, [&](Pen& q, double t) {
+    // The fuse flies in as the item looks, then lies level in its clips, their spring jaws
+    // gripping its two caps.
+    const int seated = s.at(2) + 7;
+    b.place("fuse", "L1.Item3", s.at(2), seated - 1).at(600, 120).scale(1.4).tweenTo(seated - 1, clipAt.x, clipAt.y, 1.5);
+    {
+        Pen q = boxPen(Pen{b, seated, s.total});
+        cartridgeFuse(q, clip, 2.2, 0);
+        for (double x : {clip.x - 44, clip.x + 44})
+            for (double y : {clip.y - 19, clip.y + 13}) q.rrect({x - 11, y, 22, 6}, 2, vertical(y, y + 6, c::brassLight, c::brassDark), solid(c::outline), 1.2);
+    }
+    eachFrame(b, seated, s.at(2) + 12, [&](Pen& q, double t) {
         Pen inBox = boxPen(q);
         sparks(inBox, clip, t);
     });

@@ -178,6 +178,23 @@ inline void cog(Pen& p, Point c, double r, int teeth, double phase, uint32_t lig
     p.circle(c, r * 0.16, solid(col::ironDark), solid(col::outline), std::max(1.0, r * 0.04));
 }
 
+// A glass cartridge fuse centred on c, about 63 units long times s, turned by deg: a slim clear
+// tube with its thin wire running straight through, held in two ribbed metal caps of the same
+// girth, each ending in a contact pin. The item's picture and the fuse seated in its clips.
+inline void cartridgeFuse(Pen& pen, Point c, double s, double deg) {
+    Pen p = pen.at(c.x, c.y, s);
+    const Point ctr{0, 0};
+    p.rimmed(box(ctr, 32, 13, deg), solid(0xDDEEF4, 0.8), 2);
+    p.line(turned({{-16, 0.5}, {16, 0.5}}, ctr, deg), 0xB0641E, 1.8);
+    p.line(turned({{-10, -4}, {10, -4}}, ctr, deg), pal::white, 1.4, 0.9);
+    for (double x : {-20.0, 20.0}) {
+        p.rimmed(box(turned({{x, 0}}, ctr, deg)[0], 11, 15, deg), vertical(-8, 8, col::steel, col::ironLight), 1.8);
+        for (double r : {-2.5, 2.5}) p.line(turned({{x + r, -6}, {x + r, 6}}, ctr, deg), col::ironDark, 1.2, 0.8);
+        const double pin = x < 0 ? -27.5 : 27.5;
+        p.rimmed(box(turned({{pin, 0}}, ctr, deg)[0], 4, 6, deg), solid(col::steel), 1.2);
+    }
+}
+
 // A twinkle: something small and bright catching the light.
 inline void glint(Pen& p, Point c, double r) {
     p.b.shape(Shape::polygon({{c.x, c.y - r}, {c.x + r * 0.22, c.y - r * 0.22}, {c.x + r, c.y}, {c.x + r * 0.22, c.y + r * 0.22},
