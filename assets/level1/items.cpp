@@ -90,14 +90,8 @@ void smallKey(Pen& p) {
 }
 
 void gear(Pen& p) {
-    // A brass cog with ten teeth, spokes and an axle hole.
-    p.rimmed(cogPoints({0, 0}, 26, 20, 10), vertical(-26, 26, c::brassLight, c::brassDark), 2.5);
-    p.circle({0, 0}, 14, solid(c::brass), solid(c::brassDark), 2);
-    for (int i = 0; i < 4; ++i) {
-        double a = (45 + i * 90) * kPi / 180;
-        p.circle({9.5 * std::cos(a), 9.5 * std::sin(a)}, 3, solid(c::brassDark));
-    }
-    p.circle({0, 0}, 5, solid(pal::card), solid(c::outline), 2);
+    // The brass cog with ten teeth and three spokes, the same wheel that turns in the clockwork box.
+    cog(p, {0, 0}, 26, 10, 18);
 }
 
 void crank(Pen& p) {
@@ -183,12 +177,8 @@ void battery(Pen& p) {
 }
 
 void knob(Pen& p) {
-    // A turned wooden drawer knob with its brass screw: round head seen at an angle.
-    p.rimmed(box({0, 18}, 8, 14), solid(c::brass), 2);
-    p.rimmed({{-7, 4}, {7, 4}, {10, 12}, {-10, 12}}, vertical(4, 12, c::woodLight, c::woodDark), 2);
-    p.ellipse(oval({0, -6}, 20, 16), vertical(-22, 10, c::woodLight, c::woodDark), solid(c::outline), 2.5);
-    p.ellipse(oval({0, -8}, 10, 7), solid(c::brass), solid(c::brassDark), 1.5);
-    p.ellipse(oval({-8, -13}, 5, 3), solid(pal::white, 0.35));
+    // The radio's lost knob, face on, its pointer to the upper left as it sits on the radio.
+    radioKnob(p, {0, 0}, 24, -40);
 }
 
 void bulb(Pen& p) {

@@ -366,15 +366,6 @@ void addZoom12(Library& lib) {
 
 // ---------------------------------------------------------------- zoom 13, the radio
 
-void radioKnob(Pen& p, Point c, double r, double deg) {
-    p.circle({c.x, c.y + r * 0.12}, r, solid(pal::black, 0.35));
-    p.circle(c, r, vertical(c.y - r, c.y + r, 0x8A5A34, 0x3A2012), solid(c::outline), 2.5);
-    p.circle(c, r * 0.7, vertical(c.y - r, c.y + r, 0xB07A48, 0x6A4024), solid(0x2A160A), 1.5);
-    const double a = (deg - 90) * kPi / 180;
-    p.line({{c.x + std::cos(a) * r * 0.2, c.y + std::sin(a) * r * 0.2}, {c.x + std::cos(a) * r * 0.8, c.y + std::sin(a) * r * 0.8}},
-           c::brassLight, std::max(2.0, r * 0.14));
-}
-
 void radioCabinet(Pen& p, Rect r, bool leftKnob, double light) {
     // A wooden cabinet radio with an arched top: speaker cloth, dial window, two knobs below.
     const double s = r.w / 340;

@@ -195,6 +195,23 @@ inline void cartridgeFuse(Pen& pen, Point c, double s, double deg) {
     }
 }
 
+// A round radio knob of radius r centred on c, seen face on: a ribbed wooden rim, a domed face
+// and a brass pointer turned to deg (0 straight up). The item's picture and the knob on the radio.
+inline void radioKnob(Pen& p, Point c, double r, double deg) {
+    p.circle({c.x, c.y + r * 0.12}, r, solid(pal::black, 0.35));
+    p.circle(c, r, vertical(c.y - r, c.y + r, 0x8A5A34, 0x3A2012), solid(col::outline), std::max(1.0, r * 0.1));
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * kPi / 8;
+        p.line({{c.x + std::cos(a) * r * 0.78, c.y + std::sin(a) * r * 0.78}, {c.x + std::cos(a) * r * 0.96, c.y + std::sin(a) * r * 0.96}},
+               0x2A160A, std::max(0.8, r * 0.06), 0.7);
+    }
+    p.circle(c, r * 0.7, vertical(c.y - r, c.y + r, 0xB07A48, 0x6A4024), solid(0x2A160A), std::max(0.8, r * 0.06));
+    const double a = (deg - 90) * kPi / 180;
+    p.line({{c.x + std::cos(a) * r * 0.2, c.y + std::sin(a) * r * 0.2}, {c.x + std::cos(a) * r * 0.8, c.y + std::sin(a) * r * 0.8}},
+           col::brassLight, std::max(2.0, r * 0.14));
+    p.ellipse(oval({c.x - r * 0.3, c.y - r * 0.35}, r * 0.22, r * 0.12), solid(pal::white, 0.3));
+}
+
 // A twinkle: something small and bright catching the light.
 inline void glint(Pen& p, Point c, double r) {
     p.b.shape(Shape::polygon({{c.x, c.y - r}, {c.x + r * 0.22, c.y - r * 0.22}, {c.x + r, c.y}, {c.x + r * 0.22, c.y + r * 0.22},
