@@ -50,16 +50,29 @@ void keyhole(Pen& p, Point c, double h) {
            solid(0x0A0604));
 }
 
-// The bow of a key standing out of a keyhole at c, seen turning: `turn` 0 upright .. 1 flat.
-void keyBow(Pen& p, Point c, double s, double turn, uint32_t metal, uint32_t light) {
-    const double w = lerp(9, 34, turn) * s, h = lerp(34, 9, turn) * s;
-    const double off = lerp(-24, 0, turn) * s, offx = lerp(0, -24, turn) * s;
-    p.rect(around({c.x + offx / 2, c.y + off / 2}, std::max(6 * s, std::abs(offx)), std::max(6 * s, std::abs(off))),
-           solid(metal), solid(c::outline), 2);
-    Point bow{c.x + offx - (turn > 0.5 ? w * 0.6 : 0), c.y + off - (turn > 0.5 ? 0 : h * 0.6)};
-    p.ellipse(oval(bow, w, h), solid(metal), solid(c::outline), 2.5);
-    p.ellipse(oval(bow, w * 0.45, h * 0.45), solid(0x0A0604, 0.85));
-    p.ellipse(oval({bow.x - w * 0.3, bow.y - h * 0.35}, w * 0.2, h * 0.15), solid(light, 0.8));
+// A key standing in a keyhole whose round top is at c, seen from the front and turned by `turn`
+// (0 upright, its bow above the hole, .. 1 a quarter turn to the left): its shank runs out of the
+// hole to the bow, the iron door key's three-lobed bow or the brass key's ring, as their items
+// look. The collar of the shank fills the hole it goes into.
+enum class KeyBow { Ring, Trefoil };
+void keyInLock(Pen& p, Point c, double s, double turn, KeyBow look, uint32_t metal, uint32_t light) {
+    Pen k = p.at(c.x, c.y, s);
+    const double deg = -90 * turn;
+    auto at = [&](double x, double y) { return turned({{x, y}}, {0, 0}, deg)[0]; };
+    k.circle({0, 1}, 7.5, solid(0x0A0604));
+    k.rimmed(turned({{-3, 0}, {3, 0}, {3, -30}, {-3, -30}}, {0, 0}, deg), solid(metal), 2);
+    k.circle({0, 0}, 5.5, solid(metal), solid(c::outline), 1.8);
+    k.circle(at(-1.5, -1.5), 1.8, solid(light, 0.7));
+    k.rimmed(box(at(0, -27), 12, 4, deg), solid(metal), 1.5);
+    if (look == KeyBow::Trefoil) {
+        for (Point q : {Point{-7, -39}, Point{7, -39}, Point{0, -47}}) k.circle(at(q.x, q.y), 7, solid(metal), solid(c::outline), 2.2);
+        k.circle(at(0, -40), 6, solid(metal));
+        k.circle(at(0, -40), 2.6, solid(0x0A0604, 0.8));
+    } else {
+        k.circle(at(0, -41), 12, solid(metal), solid(c::outline), 2.2);
+        k.circle(at(0, -41), 5.5, solid(0x0A0604, 0.8), solid(c::brassDark), 1.2);
+    }
+    k.line(turned({{-1, -4}, {-1, -26}}, {0, 0}, deg), light, 1.2, 0.6);
 }
 
 // ---------------------------------------------------------------- zoom 10, the front door
@@ -164,12 +177,15 @@ void addZoom10(Library& lib) {
         q.rect({440, 250, right - 440, 28}, vertical(250, 278, c::steel, c::ironLight), solid(c::outline), 2);
     });
     // the key: carried to the keyhole, then standing in it and turning
-    b.place("key", "L1.Item22", s.at(2), s.at(2) + 5).at(560, 150).scale(1.8).tweenTo(s.at(2) + 5, hole.x + 34, hole.y - 34, 1.2);
+    // it arrives upright over the keyhole, its bow where the key in the lock shows it
+    const Point holeTop{drawnHole.x, drawnHole.y - 60 * 0.12};
+    const Point flyTo = lockPen(Pen{b}).map(Point{holeTop.x, holeTop.y - 20 * 1.4});
+    b.place("key", "L1.Item22", s.at(2), s.at(2) + 5).at(560, 150).scale(1.8).tweenTo(s.at(2) + 5, flyTo.x, flyTo.y, 1.2);
     eachFrame(b, s.at(2) + 6, s.total, [&](Pen& q, double) {
         int f = q.first;
         double k = f <= turn0 ? 0 : f >= turn1 ? 1 : double(f - turn0) / (turn1 - turn0);
         Pen onPlate = lockPen(q);
-        keyBow(onPlate, {drawnHole.x, drawnHole.y + 6}, 1.4, k, c::steel, pal::white);
+        keyInLock(onPlate, holeTop, 1.4, k, KeyBow::Trefoil, c::ironLight, pal::white);
     });
     // unlocked: moonlight through the gap between the door and its frame
     eachFrame(b, turn1 + 1, s.total, [](Pen& q, double t) {
@@ -254,7 +270,7 @@ void addZoom11(Library& lib) {
     b.place("key", "L1.Item1", s.at(2), s.at(2) + 4).at(560, 130).scale(1.6).tweenTo(s.at(2) + 4, hole.x + 24, hole.y - 24, 1);
     eachFrame(b, s.at(2) + 5, open0 - 1, [&](Pen& q, double t) {
         Pen onBox = boxPen(q);
-        keyBow(onBox, {drawnHole.x, drawnHole.y + 6}, 1.2, t, c::brass, c::brassLight);
+        keyInLock(onBox, {drawnHole.x, drawnHole.y - 56 * 0.12}, 1.2, t, KeyBow::Ring, c::brass, c::brassLight);
     });
     placeHitArea(lib, v, "L1.Z11", around(hole, 130, 140));
     sceneCaptions(b, s, "A letter box, its flap locked", "The flap falls open on a postcard");
