@@ -110,7 +110,12 @@ void lighthouseBox(Pen& p, Point base, double s, double light, double open) {
     p.line({{lantern.x + lantern.w / 2, lantern.y}, {lantern.x + lantern.w / 2, lantern.bottom()}}, c::ironDark, std::max(1.0, s));
     p.rimmed({{lantern.x - 3 * s, lantern.y}, {lantern.right() + 3 * s, lantern.y}, {base.x, lantern.y - 12 * s}}, solid(c::red),
              std::max(1.0, 2 * s));
-    p.rect({base.x - 6 * s, lantern.y - 6 * s, 12 * s, 2.5 * s}, solid(pal::ink));
+    // the coin slot: a black slit in a brass plate on the roof's face
+    const Point slot{base.x, lantern.y - 4.5 * s};
+    p.rrect({slot.x - 7 * s, slot.y - 3 * s, 14 * s, 6 * s}, 1.5 * s, vertical(slot.y - 3 * s, slot.y + 3 * s, c::brassLight, c::brassDark),
+            solid(c::outline), std::max(0.8, 1.2 * s));
+    p.rect({slot.x - 4.8 * s, slot.y - 1.1 * s, 9.6 * s, 2.2 * s}, solid(0x0A0604));
+    p.line({{slot.x - 4.8 * s, slot.y + 1.6 * s}, {slot.x + 4.8 * s, slot.y + 1.6 * s}}, c::brassLight, std::max(0.6, 0.6 * s), 0.8);
     if (light > 0) glowSpot(p.b, lantern.centre(), 26 * s * light, c::lamp, 0.6 * light, p.first, p.last);
     // the door at the foot
     Rect door{base.x - 10 * s, y0 - 28 * s, 20 * s, 28 * s};
@@ -134,7 +139,7 @@ void inner27(Library& lib, ZoomView& v) {
     // standing left of the Down button, low enough for the caption over it
     const Point base{214, 410};
     const double sc = 2.7;
-    const Point slot{base.x, base.y - 80 * sc - 17 * sc - 5 * sc};
+    const Point slot{base.x, base.y - 80 * sc - 17 * sc - 4.5 * sc};
     const int in = s.at(2) + 6, lit = s.at(2) + 11;
     eachFrame(b, s.at(1), s.at(2) + 6, [&](Pen& p, double) { lighthouseBox(p, base, sc, 0, 0); });
     // a2: the coin drops in the slot; the lantern lights and the door swings open
