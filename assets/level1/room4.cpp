@@ -347,9 +347,10 @@ std::vector<Point> screwsOf(Rect r, double s) {
     const double m = 6 * s;
     return {{r.x + m, r.y + m}, {r.right() - m, r.y + m}, {r.x + m, r.bottom() - m}, {r.right() - m, r.bottom() - m}};
 }
-void screw(Pen& p, Point q, double s) {
+// A screw head at q, its slot turned by deg.
+void screw(Pen& p, Point q, double s, double deg = 0) {
     p.circle(q, 4 * s, solid(c::steel), solid(c::outline), std::max(1.0, s));
-    p.line({{q.x - 2.5 * s, q.y}, {q.x + 2.5 * s, q.y}}, c::ironDark, std::max(1.0, s));
+    p.line(turned({{q.x - 2.5 * s, q.y}, {q.x + 2.5 * s, q.y}}, q, deg), c::ironDark, std::max(1.0, s));
 }
 // The hole behind the grille: brick, soot, and the dark.
 void ventHole(Pen& p, Rect r, double s) {
@@ -375,7 +376,10 @@ void spot30(ZoomView& v) {
 }
 
 void inner30(Library& lib, ZoomView& v) {
-    const Frames s = useFrames(18, 3);
+    // a2: the screwdriver goes from screw to screw, each turning out under its blade, and then
+    // the grille falls away.
+    constexpr int kAnimation = 18, kReach = 2, kTurn = 2, kMove = 1, kFall = kAnimation - kReach - 4 * kTurn - 3 * kMove;
+    const Frames s = useFrames(kAnimation, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     const Rect r{170, 122, 340, 248};
     const double sc = 4.4;
@@ -384,25 +388,41 @@ void inner30(Library& lib, ZoomView& v) {
         p.rect({r.x - 10, r.y - 10, r.w + 20, r.h + 20}, solid(c::ironDark), solid(c::outline), 3);
         ventHole(p, r, sc / 2);
     }
-    // the grille and its screws as clips of their own, so that the grille can fall away
+    // the grille as a clip of its own, so that it can fall away
     const std::string face = defineArt(lib, "L1.R4.Z30.Grille", [&](Pen& p) { grille(p, {0, 0, r.w, r.h}, sc / 2); });
-    const std::string head = defineArt(lib, "L1.R4.Z30.Screw", [&](Pen& p) { screw(p, {0, 0}, sc); });
-    const int turn = s.at(2) + 5, fall = s.at(2) + 10;
+    const int fall = s.end(2) - kFall + 1;
     auto g = b.place("", face, s.at(1), s.end(2)).at(r.x, r.y);
     g.key(fall, r.x, r.y).tweenTo(s.end(2), r.x - 20, r.y + 300, 1, 0);
     const auto screws = screwsOf(r, sc);
-    const int order[] = {1, 0, 3, 2};
-    for (int k = 0; k < 4; ++k) {
-        Point q = screws[size_t(order[k])];
-        b.place("", head, s.at(1), turn + k).at(q.x, q.y);
+    // top right (where the screwdriver is dropped), top left, bottom left, bottom right
+    const int order[] = {1, 0, 2, 3};
+    auto turnStart = [&](int k) { return s.at(2) + kReach + k * (kTurn + kMove); };
+    // each screw (a clip, to lie over the grille): still until the blade reaches it, then turning
+    // as it backs out, one look a frame, and gone
+    std::vector<std::string> heads;
+    for (int j = 0; j <= kTurn; ++j) {
+        const double u = double(j) / kTurn;
+        heads.push_back(defineArt(lib, "L1.R4.Z30.Screw" + std::to_string(j), [&](Pen& p) { screw(p, {0, 0}, sc * (1 + 0.25 * u), 135 * u); }));
     }
-    // a2: the screwdriver turns the screws out one by one
+    for (int k = 0; k < 4; ++k) {
+        const Point q = screws[size_t(order[k])];
+        const int t0 = turnStart(k);
+        b.place("", heads[0], s.at(1), t0 - 1).at(q.x, q.y);
+        for (int j = 1; j <= kTurn; ++j) b.place("", heads[size_t(j)], t0 + j - 1, t0 + j - 1).at(q.x, q.y);
+    }
     {
-        auto sd = b.place("", names().item(5), s.at(2), fall);
-        sd.key(s.at(2), 600, 420, 1.8).tweenTo(turn, screws[1].x + 24, screws[1].y + 24, 1.8);
-        for (int k = 0; k < 4; ++k) {
+        // the blade's tip is at (34.5, -28.9) from the picture's origin at this scale
+        const double scale = 1.8;
+        auto aim = [&](int k) {
             Point q = screws[size_t(order[k])];
-            sd.key(turn + k, q.x + 24, q.y + 24, 1.8);
+            return Point{q.x - 34.5, q.y + 28.9};
+        };
+        auto sd = b.place("", names().item(5), s.at(2), fall);
+        sd.key(s.at(2), 600, 420, scale).tweenTo(turnStart(0), aim(0).x, aim(0).y, scale);
+        for (int k = 0; k < 4; ++k) {
+            const Point here = aim(k);
+            sd.tweenTo(turnStart(k) + kTurn - 1, here.x, here.y, scale);
+            if (k < 3) sd.tweenTo(turnStart(k + 1), aim(k + 1).x, aim(k + 1).y, scale);
         }
         sd.tweenTo(fall, 620, 430, 1.6, 0);
     }
