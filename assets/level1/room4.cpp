@@ -766,22 +766,28 @@ void tinRobot(Pen& p, Point foot, double s, double light, bool powered, double l
     }
     p.rect(R(-8, -56, 8, -53), solid(c::ironDark));
     for (int i = -6; i <= 6; i += 3) p.line({P(i, -56), P(i, -53)}, silver, std::max(0.6, 0.6 * s));
-    // the lid of the head, hinged at its back edge, and the antenna on it; raised, it shows its
-    // underside standing up from the head's open top
-    const double up = 12 * lid;
+    // the lid of the head with its antenna, hinged at its left edge; raised, it tips over to the
+    // left, and a spring pushes up out of the open head the knob kept inside
     if (lid > 0) {
-        p.rimmed({P(-16, -69), P(16, -69), P(15, -70 - up), P(-15, -70 - up)}, vertical(foot.y - (70 + up) * s, foot.y - 69 * s, 0x2A303C, 0x4A5260),
-                 rim);
-        p.rect(R(-14, -71, 14, -68), solid(0x140C08));
-        for (double x : {-11.0, 11.0}) p.circle(P(x, -69.5), 1.6 * s, solid(silver), solid(c::outline), std::max(0.6, 0.6 * s));
+        p.rect(R(-15, -71, 15, -68), solid(0x140C08), solid(c::outline), rim);
+        const double rise = 9 * lid;
+        std::vector<Point> coil{P(0, -69)};
+        for (int i = 1; i <= 6; ++i) coil.push_back(P(i % 2 ? -5 : 5, -69 - rise * i / 7));
+        coil.push_back(P(0, -69 - rise));
+        p.line(coil, c::outline, std::max(1.4, 1.5 * s));
+        p.line(coil, silver, std::max(0.8, 0.8 * s));
+        p.rect(R(-4, -70 - rise - 1.5, 4, -70 - rise + 0.5), solid(c::steel), solid(c::outline), std::max(0.6, 0.6 * s));
     }
-    p.rimmed({P(-17, -70 - up), P(17, -70 - up), P(17, -73 - up * 0.8), P(-17, -73 - up * 0.8)}, solid(0x8E98A8), rim);
-    p.line({P(0, -73 - up * 0.8), P(0, -82 - up * 0.8)}, c::ironDark, std::max(1.0, 1.2 * s));
-    p.circle(P(0, -83 - up * 0.8), 2.5 * s, solid(light > 0 ? mix(0x6A1A1A, 0xFF5A4A, light) : 0x6A1A1A), solid(c::outline), std::max(0.8, s));
+    const Point hinge = P(-17, -70);
+    const double tip = -105 * lid;
+    auto lidPt = [&](double x, double y) { return turned({P(x, y)}, hinge, tip)[0]; };
+    p.rimmed({lidPt(-17, -70), lidPt(17, -70), lidPt(17, -73), lidPt(-17, -73)}, solid(0x8E98A8), rim);
+    p.line({lidPt(0, -73), lidPt(0, -82)}, c::ironDark, std::max(1.0, 1.2 * s));
+    p.circle(lidPt(0, -83), 2.5 * s, solid(light > 0 ? mix(0x6A1A1A, 0xFF5A4A, light) : 0x6A1A1A), solid(c::outline), std::max(0.8, s));
 }
 
 void spot35(ZoomView& v) {
-    shutOpenSpot(v, Pickup{{398, 236}, 0.36},
+    shutOpenSpot(v, Pickup{{398, 300 - 85 * 0.86}, 0.36},
                  [](Pen& p, bool on) { tinRobot(p, {398, 300}, 0.86, on ? 1 : 0, on, on ? 1 : 0); });
 }
 
@@ -808,7 +814,7 @@ void inner35(Library& lib, ZoomView& v) {
     closeUpFrame(b);
     sceneCaptions(b, s, "A tin robot, its chest empty", "It woke, and its head opened");
     dropZone(lib, v, "L1.R4.Hit35", bay, 130);
-    v.pickup({foot.x, foot.y - 78 * sc}, 1.4);
+    v.pickup({foot.x, foot.y - 85 * sc}, 1.1);
 }
 
 }  // namespace
