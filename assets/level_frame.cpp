@@ -1,5 +1,7 @@
 #include "assets/level_frame.h"
 
+#include <algorithm>
+
 #include "assets/kit.h"
 #include "platform/display/builder.h"
 
@@ -52,11 +54,18 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
     SymbolBuilder b(lib, name);
     b.shape(Shape::roundRect({-36, -36, 72, 72}, 12, vertical(-36, 36, pal::indigoLight, pal::card),
                              Paint::solid(pal::cardEdge), 2));
+    // The picture fits the tile above its name, made smaller if it has to be and centred there,
+    // so that name and picture never lie over each other.
+    const Rect nameBox{-36, 19, 72, 16}, room{-33, -34, 66, nameBox.y - 1 + 34};
+    Rect drawn = symbolBounds(lib, picture);
+    if (!changedPicture.empty()) drawn = drawn.unite(symbolBounds(lib, changedPicture));
+    const double k = std::min({1.0, room.w / drawn.w, room.h / drawn.h});
+    const Point at{room.centre().x - k * drawn.centre().x, room.centre().y - k * drawn.centre().y};
     if (changedPicture.empty())
-        b.place("pic", picture).at(0, -6);
+        b.place("pic", picture).at(at.x, at.y).scale(k);
     else
-        b.place("hit1", name + ".hit1").at(0, -6);
-    b.text("name", {-36, 19, 72, 16}, textStyle(12, pal::cream, true), label);
+        b.place("hit1", name + ".hit1").at(at.x, at.y).scale(k);
+    b.text("name", nameBox, textStyle(12, pal::cream, true), label);
     if (examinable) {
         // A small magnifier in the top-left corner: press the tile to look at the item.
         b.shape(Shape::ellipse({-38, -38, 24, 24}, Paint::solid(pal::amber), Paint::solid(pal::ink), 2));

@@ -674,6 +674,30 @@ TEST_P(RoomLayout, TheInspectionPagesKeepTheirWordsClearOfDownAndClose) {
     f.compare(GetParam().number, 0);
 }
 
+TEST_P(RoomLayout, EachInventoryTileShowsItsNameClearOfItsPicture) {
+    // The name is printed below the picture, never across it: the picture's drawing (its soft
+    // ground too) ends above the name's letters.
+    LevelOnStage view{GetParam()};
+    view.room(1);
+    Clip content = view.hud("PAN_MC").child("CONT_MC");
+    ASSERT_TRUE(content);
+    int tiles = 0;
+    for (int n = 1;; ++n) {
+        Clip tile = content.child("md" + str(n));
+        if (!tile) break;
+        ++tiles;
+        Clip name = tile.child("name"), pic = tile.child("pic") ? tile.child("pic") : tile.child("hit1");
+        ASSERT_TRUE(name && pic) << "tile " << n;
+        const Rect ink = name.toStage().apply(measureText(name.text(), name.textStyle(), name.localBounds()).ink);
+        EXPECT_FALSE(ink.empty()) << "tile " << n << " shows no name";
+        for (int f = 1; f <= pic.totalFrames(); ++f) {
+            pic.gotoAndStop(f);
+            EXPECT_LE(pic.stageBounds().bottom(), ink.y) << "the name \"" << name.text() << "\" lies over its picture (frame " << f << ")";
+        }
+    }
+    EXPECT_GT(tiles, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, RoomLayout, ::testing::ValuesIn(levelRegistry()),
                          [](const auto& info) { return "Level" + str(info.param.number); });
 
