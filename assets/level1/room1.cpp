@@ -305,9 +305,9 @@ void innerPainting(Library& lib) {
     paintingProp(prop);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
-    // The painting at 0.85 of its first size from the top of its frame, ending above the Down
-    // button.
-    Pen p = Pen{b}.at(51, 10.5, 0.85);
+    // The painting at 0.78 of its first size, its frame below the caption and ending above the
+    // Down button.
+    Pen p = Pen{b}.at(75, 53.4, 0.78);
     p.rect({150, 70, 380, 300}, vertical(70, 370, c::brassLight, c::brassDark), solid(c::outline), 4);
     p.rect({166, 86, 348, 268}, vertical(86, 354, 0x6A1E30, 0x2A0A14), solid(c::brassDark), 2);
     // The crown.
@@ -412,10 +412,10 @@ void innerStrongbox(Library& lib) {
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b, c::wall, c::wallDark);
     closeupTable(b, 344);
-    // The box at 0.9 of its first size, its lid just below the caption and its foot on a table
-    // raised clear of the Down button.
-    const double k = 0.9;
-    auto boxPen = [k](Pen p) { return p.at(340 * (1 - k), 110 - 150 * k, k); };
+    // The box at 0.85 of its first size, its foot on a table raised clear of the Down button and
+    // its lid low enough to tip back below the caption.
+    const double k = 0.85;
+    auto boxPen = [k](Pen p) { return p.at(340 * (1 - k), 344 - 410 * k, k); };
     Pen all = boxPen(Pen{b});
     all.rect({110, 200, 460, 210}, vertical(200, 410, c::ironLight, c::ironDark), solid(c::outline), 4);
     for (double x : {126.0, 554.0})
@@ -429,7 +429,7 @@ void innerStrongbox(Library& lib) {
             p.rect({96, 196, 488, 8}, solid(c::ironDark));
             return;
         }
-        double rise = 50 * open;
+        double rise = 20 * open;
         p.poly({{112, 204}, {568, 204}, {548, 186 - 30 * open}, {132, 186 - 30 * open}}, solid(0x0E0C0A));
         p.poly({{100, 186 - 30 * open}, {580, 186 - 30 * open}, {566, 150 - rise}, {114, 150 - rise}},
                vertical(150 - rise, 186, 0x4A5060, 0x2A2E38), solid(c::outline), 3);
@@ -444,11 +444,12 @@ void innerStrongbox(Library& lib) {
     }
     Pen end = boxPen(Pen{b, a3, a3});
     lid(end, 1);
+    caption(b, "A door key lay inside", c::lamp, end.first, end.last, true);
     // The pads: pieces 1, 2, 3 sit right, left and middle.
     const double xs[] = {430, 250, 340};
     v.pieces({padSymbol(lib, 4, 1), padSymbol(lib, 4, 2), padSymbol(lib, 4, 3)},
              {all.map(Point{xs[0], 305}), all.map(Point{xs[1], 305}), all.map(Point{xs[2], 305})}, 1.2 * k, Stretch{1, fr.total});
-    v.pickup(all.map(Point{340, 160}), 1.4 * k);
+    v.pickup(all.map(Point{340, 184}), 1.2 * k);
 }
 
 // Zoom view 5: the puzzle box. Its lid opens on a picture in six tiles; once whole, a drawer
@@ -494,16 +495,18 @@ void innerPuzzleBox(Library& lib) {
     }
     for (int f = a2; f <= a4; ++f) {
         Pen p{b, f, f};
-        p.rrect({origin.x - 24, origin.y - 24, 3 * (kTileW + 4) - 4 + 48, 2 * (kTileH + 4) - 4 + 48}, 14,
-                vertical(origin.y - 24, origin.y + 232, c::woodLight, c::woodDark), solid(c::outline), 3);
+        // The board's top rail narrower than its others, so that it ends below the caption.
+        p.rrect({origin.x - 24, origin.y - 16, 3 * (kTileW + 4) - 4 + 48, 2 * (kTileH + 4) - 4 + 40}, 14,
+                vertical(origin.y - 16, origin.y + 232, c::woodLight, c::woodDark), solid(c::outline), 3);
         p.rect({origin.x - 6, origin.y - 6, 3 * (kTileW + 4) + 8, 2 * (kTileH + 4) + 8}, solid(0x15110E));
     }
     Pen a2p{b, a2, a2};
-    // The board's own picture plate is empty: the picture to copy is kept elsewhere, so a
-    // player looks for it before swapping.
-    a2p.rrect({origin.x - 20, origin.y + 2 * (kTileH + 4) + 2, 3 * (kTileW + 4) + 36, 20}, 6, solid(0x15110E), solid(c::brass), 2);
-    a2p.text("Its picture hangs behind the rusted hatch", origin.x - 20, 3 * (kTileW + 4) + 36, origin.y + 2 * (kTileH + 4) + 12, 13,
-             c::brassLight, true);
+    // The picture to copy is kept elsewhere, so a player looks for it before swapping: a card
+    // of its own beside the board says where.
+    const Rect note{origin.x + 3 * (kTileW + 4) + 30, origin.y + 46, 124, 112};
+    a2p.rrect(note, 8, solid(0x15110E), solid(c::brass), 2);
+    const char* lines[] = {"Its picture", "hangs behind", "the rusted", "hatch"};
+    for (int i = 0; i < 4; ++i) a2p.text(lines[i], note.x, note.w, note.y + 22 + 23 * i, 13, c::brassLight, true);
     caption(b, "Swap neighbouring tiles to make the picture whole", pal::cream, a2p.first, a2p.last, true);
     v.switchPart("L1.Inner5.lid");
     std::vector<Point> homes;

@@ -669,6 +669,8 @@ void inner24(Library& lib, ZoomView& v) {
     ledge(b, 330);
     const Rect box{150, 110, 380, 270};
     const double sc = 4.2;
+    // Open, its lid stands as high as the caption lets it.
+    const double lidOpen = 0.38;
     {
         Pen p{b, s.at(1), s.end(1)};
         musicBox(p, box, sc, 0, false);
@@ -691,12 +693,12 @@ void inner24(Library& lib, ZoomView& v) {
     v.piece(2, padSymbol(lib, 24, 2), Stretch{s.at(2), click}).at(430, 220).scale(1.4);
     // the rest of a3: the lid rises and the tune floats out; a4: the battery on the velvet
     eachFrame(b, click + 1, s.end(3), [&](Pen& p, double t) {
-        musicBox(p, box, sc, ease::cubicOut(t), false);
+        musicBox(p, box, sc, lidOpen * ease::cubicOut(t), false);
         for (int i = 0; i < 3; ++i) note(p, {250 + i * 90.0, box.y + 40 - t * 90 - i * 10}, 1.2, 1 - t * 0.6);
     });
     {
         Pen p{b, s.at(4), s.end(4)};
-        musicBox(p, box, sc, 1, false);
+        musicBox(p, box, sc, lidOpen, false);
     }
     closeUpFrame(b);
     sceneCaptions(b, s, "A music box with a brass panel", "A battery lay on the velvet", "Play its tune on the two buttons");
@@ -844,9 +846,11 @@ void inner26(Library& lib, ZoomView& v) {
         auto lens = b.place("", names().item(12), s.at(2), fit - 1);
         lens.key(s.at(2), 560, 110, 1.6).tweenTo(fit - 1, front.x, front.y, 1.7);
     }
+    // The round view opens to radius R, its brass rim below the caption and above the Down
+    // button; the ship is drawn to its size.
     auto view = [&](Pen& p, double reveal) {
-        const Point c{340, 236};
-        const double r = 60 + 120 * reveal;
+        const Point c{340, 232};
+        const double R = 118, q = R / 180, r = R * (1 + 2 * reveal) / 3;
         p.rect({0, 0, 680, 480}, solid(0x04060E, std::min(1.0, 0.3 + reveal)));
         p.circle(c, r + 10, solid(c::brassDark));
         // the sea at night in the round view, with the signal ship on it
@@ -857,18 +861,21 @@ void inner26(Library& lib, ZoomView& v) {
         p.poly(seaPts, vertical(sea, c.y + r, pal::tealDark, pal::night));
         if (reveal < 1) return;
         // hull and two masts with the line of flags between them
-        p.rimmed({{c.x - 130, sea - 16}, {c.x + 130, sea - 16}, {c.x + 104, sea + 10}, {c.x - 100, sea + 10}}, solid(0x4A2A16), 2.5);
-        p.line({{c.x - 110, sea - 16}, {c.x - 110, c.y - 128}}, 0x2E1A0E, 5);
-        p.line({{c.x + 110, sea - 16}, {c.x + 110, c.y - 128}}, 0x2E1A0E, 5);
-        p.line({{c.x - 110, c.y - 120}, {c.x + 110, c.y - 120}}, pal::cream, 2);
+        const double mast = 110 * q, line = c.y - 0.62 * R;
+        p.rimmed({{c.x - 130 * q, sea - 16 * q}, {c.x + 130 * q, sea - 16 * q}, {c.x + 104 * q, sea + 10 * q}, {c.x - 100 * q, sea + 10 * q}},
+                 solid(0x4A2A16), 2.5);
+        p.line({{c.x - mast, sea - 16 * q}, {c.x - mast, line - 8}}, 0x2E1A0E, 4);
+        p.line({{c.x + mast, sea - 16 * q}, {c.x + mast, line - 8}}, 0x2E1A0E, 4);
+        p.line({{c.x - mast, line}, {c.x + mast, line}}, pal::cream, 2);
         const auto& pads = lockPads(33);
         const auto& order = lockAnswer(33);
+        const double flag = 36, step = 50;
         for (size_t k = 0; k < order.size(); ++k) {
             const PadLook& look = pads[size_t(order[k] - 1)];
-            signalFlag(p, {c.x - 62 + double(k) * 62, c.y - 114}, 44, look.glyph, look.colour);
+            signalFlag(p, {c.x - step + double(k) * step, line + 6}, flag, look.glyph, look.colour);
             if (k + 1 < order.size()) {
-                double ax = c.x - 31 + double(k) * 62, ay = c.y - 80;
-                p.poly({{ax - 7, ay - 8}, {ax + 8, ay}, {ax - 7, ay + 8}}, solid(pal::amberLight));
+                double ax = c.x - step / 2 + double(k) * step, ay = line + 6 + flag * 0.7;
+                p.poly({{ax - 6, ay - 7}, {ax + 7, ay}, {ax - 6, ay + 7}}, solid(pal::amberLight));
             }
         }
     };

@@ -637,23 +637,25 @@ void inner33(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
     bookShelf(b, 384);
-    const Rect r{110, 130, 460, 260};
-    const double sc = 3.4;
+    // The box low on its shelf and its lid opened part way, so that the lid stands below the
+    // caption.
+    const Rect r{120, 170, 440, 208};
+    const double sc = 3.4, lidOpen = 0.37;
     {
         Pen p{b, s.at(1), s.at(2)};
         captainsBox(p, r, sc, 0);
     }
-    eachFrame(b, s.at(2) + 1, s.end(2), [&](Pen& p, double t) { captainsBox(p, r, sc, ease::cubicOut(t)); });
+    eachFrame(b, s.at(2) + 1, s.end(2), [&](Pen& p, double t) { captainsBox(p, r, sc, lidOpen * ease::cubicOut(t)); });
     {
         Pen p{b, s.at(3), s.end(3)};
-        captainsBox(p, r, sc, 1);
+        captainsBox(p, r, sc, lidOpen);
     }
     const double fy = r.y + r.h * 0.32 + (r.h * 0.68) * 0.53;
     for (int i = 0; i < 4; ++i)
         v.piece(kBoxOrder[i], padSymbol(lib, 33, kBoxOrder[i]), Stretch{s.at(1), s.end(3)}).at(205 + i * 90.0, fy).scale(1.1);
     closeUpFrame(b);
     sceneCaptions(b, s, "A captain's box marked with four suits", "A magnifier lay inside");
-    v.pickup({340, 170}, 1.4);
+    v.pickup({340, 204}, 1.3);
 }
 
 // ---------------------------------------------------------------- 34: the clasped book
@@ -797,7 +799,7 @@ void inner35(Library& lib, ZoomView& v) {
     bookShelf(b, 400, {{14, 96, 250, 4}, {410, 666, 240, 1}});
     // standing left of the Down button
     const Point foot{210, 404};
-    const double sc = 3.2;
+    const double sc = 3.0;  // the antenna, raised with the head's lid, below the caption
     const Point bay{foot.x, foot.y - 30 * sc};
     const int in = s.at(2) + 6, lit = s.at(2) + 11;
     eachFrame(b, s.at(1), in, [&](Pen& p, double) { tinRobot(p, foot, sc, 0, false, 0); });

@@ -4,7 +4,8 @@
 // drop area, the pick-up, the switch and the puzzle pieces stand exactly on the labels where the
 // row needs them and take their taps through the HUD of the open zoom view. The room checks
 // follow: spots apart, every spot visible, the wall across the stage, the inspection pages' words
-// clear of the Down and Close buttons. For every level of the registry.
+// clear of the Down and Close buttons, each inventory tile's name clear of its picture. For every
+// level of the registry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,28 @@ const std::vector<KnownFault> kKnownFaults = {
     {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie under the Down button"},
     {2, 8, "WordsOnTheCloseUpCanBeRead",
      "the words \"A round iron grate in the brickwork\" on a1 are partly hidden behind something drawn over them"},
+    // Captions whose letters cross the edge of something the close-up draws.
+    {1, 3, "WordsOnTheCloseUpCanBeRead", "the words \"A key inside, sealed with red wax\" on a1 lie over something drawn"},
+    {1, 10, "WordsOnTheCloseUpCanBeRead", "the words \"The front door, locked fast\" on a1 lie over something drawn"},
+    {1, 10, "WordsOnTheCloseUpCanBeRead", "the words \"The key turns: the door opens\" on a3 lie over something drawn"},
+    {1, 18, "WordsOnTheCloseUpCanBeRead", "the words \"A bowl of sea shells\" on the close-up lie over something drawn"},
+    {1, 23, "WordsOnTheCloseUpCanBeRead", "the words \"A picture was pinned inside\" on a3 lie over something drawn"},
+    {1, 23, "WordsOnTheCloseUpCanBeRead", "the words \"A rusted hatch, its hinges seized\" on a1 lie over something drawn"},
+    {1, 25, "WordsOnTheCloseUpCanBeRead", "the words \"A clockwork box, one wheel missing\" on a1 lie over something drawn"},
+    {1, 27, "WordsOnTheCloseUpCanBeRead", "the words \"A lighthouse money box with a coin slot\" on a1 lie over something drawn"},
+    {2, 1, "WordsOnTheCloseUpCanBeRead", "the words \"Shears on the shelf\" on a3 lie over something drawn"},
+    {2, 1, "WordsOnTheCloseUpCanBeRead", "the words \"The tool cupboard is locked\" on a1 lie over something drawn"},
+    {2, 2, "WordsOnTheCloseUpCanBeRead", "the words \"The hopper opens: one big seed inside\" on a3 lie over something drawn"},
+    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a2 lie over something drawn"},
+    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie over something drawn"},
+    {2, 6, "WordsOnTheCloseUpCanBeRead", "the words \"The drain opens with a gurgle\" on a5 lie over something drawn"},
+    {2, 8, "WordsOnTheCloseUpCanBeRead", "the words \"A round iron grate in the brickwork\" on a1 lie over something drawn"},
+    {2, 12, "WordsOnTheCloseUpCanBeRead", "the words \"Fished up on the magnet: a penknife\" on a3 lie over something drawn"},
+    {2, 12, "WordsOnTheCloseUpCanBeRead", "the words \"Something red lies deep in the gully\" on a1 lie over something drawn"},
+    {2, 19, "WordsOnTheCloseUpCanBeRead", "the words \"The lid opens: a glass marble\" on a4 lie over something drawn"},
+    {3, 18, "WordsOnTheCloseUpCanBeRead", "the words \"A panel held by four screws\" on a1 lie over something drawn"},
+    {3, 18, "WordsOnTheCloseUpCanBeRead", "the words \"Swap the tiles to mend the picture\" on a3 lie over something drawn"},
+    {3, 31, "WordsOnTheCloseUpCanBeRead", "the words \"The press's wheel has rusted fast\" on a1 lie over something drawn"},
 };
 
 // Collects the faults a test finds against the layout rules and, at its end, fails on every one
@@ -513,13 +536,22 @@ double luminance(Color c) {
     return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
 }
 
+// A line of words at least this wide is a caption of the close-up, not a label on a prop.
+constexpr double kCaptionWidth = 400;
+// Whether two neighbouring pixels differ as across the edge of something drawn, not as along
+// a soft gradient or glow of the ground.
+bool sharpStep(Color a, Color b) {
+    const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    return d > 24;
+}
+
 TEST_P(ArtLayout, WordsOnTheCloseUpCanBeRead) {
     // On the settled frame of each label, every line of words in the close-up that shows lies
     // inside the view clear of the top bar, the banner and the Down button, and its colour stands
     // out from the ground under it (contrast of at least 3 to 1, measured with the words taken
     // away; the faint copies that shadow a line are not words of their own), with nothing drawn
     // over part of it. Words drawn over entirely (a clue behind a panel until it opens) do not
-    // show.
+    // show; a caption never is, and no edge of a drawing runs under its letters.
     const Symbol& s = *inner(1).symbol();
     std::vector<std::pair<int, std::string>> looks;
     if (s.labels.empty()) looks.push_back({1, "the close-up"});
@@ -539,6 +571,18 @@ TEST_P(ArtLayout, WordsOnTheCloseUpCanBeRead) {
             for (int y = std::max(0, int(r.y)); y < std::min(480, int(std::ceil(r.bottom()))); ++y)
                 for (int x = std::max(0, int(r.x)); x < std::min(800, int(std::ceil(r.right()))); ++x) each(x, y);
         };
+        // A caption (a line across the view) lies on the close-up's plain ground or on a plate of
+        // its own: where its letters stand, nothing the close-up draws has an edge (a prop's
+        // outline, a lid raised over it). The ground is found with every line of words taken away.
+        for (const Words& w : words) {
+            if (w.colour.a < 255 || w.field.stageBounds().w < kCaptionWidth) continue;
+            int edges = 0;
+            pixelsOf(w.ink, [&](int x, int y) {
+                if (x + 1 < 800 && sharpStep(ground.pixel(x, y), ground.pixel(x + 1, y))) ++edges;
+                if (y + 1 < 480 && sharpStep(ground.pixel(x, y), ground.pixel(x, y + 1))) ++edges;
+            });
+            rule(edges == 0, "the words \"" + w.text + "\" on " + label + " lie over something drawn");
+        }
         std::erase_if(words, [&](const Words& w) {
             bool seen = false;
             pixelsOf(w.ink, [&](int x, int y) { seen = seen || !(shown.pixel(x, y) == ground.pixel(x, y)); });
