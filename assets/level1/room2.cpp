@@ -700,14 +700,9 @@ void addZoom16(Library& lib) {
     p.rect({box.x - 16, box.y - 22, box.w + 32, 22}, vertical(box.y - 22, box.y, c::woodLight, c::woodDark), solid(c::outline), 2.5);
     p.rect({box.x + 8, box.y + 10, box.w, box.h}, solid(pal::black, 0.3));
     p.rect(box, vertical(box.y, box.bottom(), 0x2A1A10, 0x140C06), solid(c::outline), 3);
-    // inside: two shelves, a jar and a tin, and the bulb on the upper shelf
+    // inside: two bare shelves, and the bulb on the upper one
     for (double y : {box.y + 136, box.bottom() - 12})
         p.rect({box.x + 6, y, box.w - 12, 12}, vertical(y, y + 12, c::woodLight, c::wood), solid(c::outline), 1.5);
-    // An old jar and a tin at the back of the lower shelf, in the shade of the upper one: dim
-    // fixtures of the cupboard, not things to take.
-    p.rrect({box.x + 46, box.bottom() - 70, 48, 58}, 8, solid(c::glass, 0.1), solid(0xD8F0F8, 0.22), 1.5);
-    p.rect({box.right() - 104, box.bottom() - 54, 58, 42}, vertical(box.bottom() - 54, box.bottom() - 12, 0x4A2218, 0x2A120C),
-           solid(pal::black, 0.6), 1.5);
     p.rect({box.x + 6, box.y + 148, box.w - 12, box.h - 160}, solid(pal::black, 0.35));
     v.pickup(p.map(Point{box.x + box.w / 2, box.y + 98}), 1.3 * k, Stretch{s.at(2) + 8, s.total});
     // the doors: shut on the lock, swinging out once it opens
