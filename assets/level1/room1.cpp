@@ -97,12 +97,23 @@ void jarSpot(Pen& p, int state) {
 }
 
 void boxSpot(Pen& p, int state) {
-    // Zoom view 5: an inlaid puzzle box on the mantel; its drawer slides out once the picture is whole.
-    p.rect({208, 150, 74, 34}, vertical(150, 184, c::woodLight, c::woodDark), solid(c::outline), 2);
-    p.rect({216, 155, 58, 20}, solid(pal::night), solid(c::brass), 1.5);
-    p.poly({{240, 172}, {242, 160}, {246, 160}, {248, 172}}, solid(0xF4F0E8));
-    p.circle({262, 160}, 3.5, solid(pal::cream));
-    p.rect({216, 168, 58, 7}, solid(pal::teal));
+    // Zoom view 5: an inlaid puzzle box on the mantel, seen a little from above: six tiles of
+    // light and dark wood set in its lid, a brass catch on its front; its drawer slides out once
+    // the picture is whole.
+    auto lid = [](double u, double v) { return Point{208 + 74 * u + 8 * v, 158 - 12 * v}; };
+    p.poly({lid(0, 0), lid(1, 0), lid(1, 1), lid(0, 1)}, vertical(146, 158, c::woodLight, c::wood), solid(c::outline), 2);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 2; ++row) {
+            const double u0 = 0.14 + col * 0.24, u1 = u0 + 0.24, v0 = 0.18 + row * 0.32, v1 = v0 + 0.32;
+            p.poly({lid(u0, v0), lid(u1, v0), lid(u1, v1), lid(u0, v1)}, solid((col + row) % 2 ? c::woodDark : 0xD8A868),
+                   solid(c::brass), 1);
+        }
+    p.poly({{282, 158}, {290, 146}, {290, 172}, {282, 184}}, vertical(146, 184, c::wood, c::woodDeep), solid(c::outline), 2);
+    p.rect({208, 158, 74, 26}, vertical(158, 184, c::woodLight, c::woodDark), solid(c::outline), 2);
+    p.line({{209, 165}, {281, 165}}, c::woodDeep, 1.5);
+    p.rect({213, 169, 64, 11}, none(), solid(c::brass, 0.7), 1.2);
+    p.rrect({240, 161, 10, 9}, 2, vertical(161, 170, c::brassLight, c::brassDark), solid(c::outline), 1);
+    p.circle({245, 166}, 1.4, solid(c::outline));
     if (state == 2) {
         p.rect({212, 174, 66, 14}, vertical(174, 188, c::wood, c::woodDark), solid(c::outline), 2);
         p.circle({245, 184}, 2.5, solid(c::brass));
