@@ -47,6 +47,41 @@ void rug(Pen& p) {
 
 // ================================================================ spot pictures in the room
 
+// A heap of ash on `base`, rx either side of cx and ry high: a lumpy top, matt grey with no
+// shine, flecks of cinder and of paler powder.
+void ashHeap(Pen& p, double cx, double base, double rx, double ry) {
+    std::vector<Point> pts;
+    const int n = 28;
+    for (int i = 0; i <= n; ++i) {
+        const double a = kPi * (1 + double(i) / n);
+        const double lump = i == 0 || i == n ? 0 : 1 + 0.07 * std::sin(i * 1.7 + 0.5) + 0.035 * std::sin(i * 3.9 + 1.3);
+        pts.push_back({cx + rx * std::cos(a), base + ry * std::sin(a) * lump});
+    }
+    p.poly(pts, vertical(base - ry, base, 0x99958D, 0x56524C), solid(0x34302C), std::max(1.0, rx * 0.015));
+    const double w = std::max(0.8, rx * 0.04);
+    for (int i = 0; i < 18; ++i) {
+        const double u = std::fmod(0.37 + i * 0.618034, 1.0) * 2 - 1, v = std::fmod(0.21 + i * 0.414214, 1.0);
+        const double top = ry * std::sqrt(std::max(0.0, 1 - u * u * 0.81)) * 0.8;
+        const Point at{cx + u * rx * 0.9, base - 1 - v * top};
+        p.ellipse(oval(at, w * (i % 3 ? 1 : 1.7), w * 0.6), solid(i % 2 ? 0x2A2622 : 0xC8C4BA, i % 2 ? 0.6 : 0.45));
+    }
+}
+
+// An ember in the ash, r across: a red lump with a hot core, glowing a little.
+void ember(Pen& p, Point c, double r, double heat = 1) {
+    p.glow(c, r * 3, c::fire, 0.3 * heat);
+    p.ellipse(oval(c, r * 1.3, r * 0.8), solid(0xB0401A, heat));
+    p.ellipse(oval({c.x - r * 0.2, c.y - r * 0.1}, r * 0.6, r * 0.35), solid(0xFFB048, 0.9 * heat));
+}
+
+// A burnt log end lying from a to b, r thick, its sawn end at a showing its rings.
+void charredLog(Pen& p, Point a, Point b, double r) {
+    p.rod({a, b}, 0x3A2216, r * 2);
+    p.line({{a.x, a.y - r * 0.4}, {b.x, b.y - r * 0.4}}, 0x5A3A26, r * 0.5, 0.8);
+    p.ellipse(oval(a, r * 0.8, r * 1.05), solid(0x7A5434), solid(0x1A0E08), std::max(0.8, r * 0.25));
+    p.ellipse(oval(a, r * 0.35, r * 0.5), none(), solid(0x3A2216), std::max(0.6, r * 0.15));
+}
+
 void grateSpot(Pen& p, int state) {
     // Zoom view 1: the iron grate in the firebox, a heap of ash on it (raked aside once poked).
     p.rect({290, 380, 100, 8}, solid(c::ironDark));
@@ -55,16 +90,18 @@ void grateSpot(Pen& p, int state) {
     p.rect({292, 386, 6, 12}, solid(c::ironDark));
     p.rect({382, 386, 6, 12}, solid(c::ironDark));
     if (state == 1) {
-        std::vector<Point> mound = {{294, 378}};
-        for (Point q : arc(340, 378, 46, 40, 180, 360, 18)) mound.push_back(q);
-        p.poly(mound, vertical(338, 378, 0xB8B4AC, 0x5E5A54), solid(0x3A3632), 1.5);
-        p.poly({{318, 350}, {330, 342}, {346, 340}, {336, 348}}, solid(pal::white, 0.25));
-        for (Point e : {Point{312, 370}, Point{366, 368}}) p.circle(e, 2.5, solid(c::fire));
-        p.poly(star({352, 362}, 5, solid(pal::white)).points, solid(0xFFF4DD));
+        // A low heap of grey ash on the bars, two burnt log ends in it, embers at its foot and,
+        // half buried, the glint of something under it.
+        ashHeap(p, 340, 380, 50, 26);
+        charredLog(p, {304, 372}, {334, 364}, 3.5);
+        charredLog(p, {378, 374}, {352, 366}, 3.5);
+        for (Point e : {Point{316, 377}, Point{362, 378}, Point{340, 376}}) ember(p, e, 3);
+        glint(p, {352, 362}, 6);
     } else {
-        p.ellipse({286, 352, 36, 22}, vertical(352, 374, 0xA09C94, 0x5E5A54));
-        p.ellipse({358, 352, 36, 22}, vertical(352, 374, 0xA09C94, 0x5E5A54));
-        p.ellipse({318, 366, 44, 12}, solid(0x3A3632, 0.7));
+        ashHeap(p, 306, 380, 22, 16);
+        ashHeap(p, 374, 380, 22, 16);
+        p.ellipse({318, 370, 44, 12}, solid(0x3A3632, 0.7));
+        ember(p, {340, 378}, 2.5, 0.7);
     }
 }
 
@@ -269,26 +306,19 @@ void innerGrate(Library& lib) {
     grate.rod({{150, 256}, {530, 256}}, c::ironLight, 8);
     grate.rect({160, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
     grate.rect({496, 380, 24, 44}, solid(c::ironDark), solid(c::outline), 2);
-    auto mound = [](Pen& p, double cx, double base, double rx, double ry) {
-        std::vector<Point> pts = {{cx - rx, base}};
-        for (Point q : arc(cx, base, rx, ry, 180, 360, 22)) pts.push_back(q);
-        p.poly(pts, vertical(base - ry, base, 0xC0BCB4, 0x5E5A54), solid(0x3A3632), 2);
-        p.poly({{cx - rx * 0.5, base - ry * 0.55}, {cx - rx * 0.2, base - ry * 0.9}, {cx + rx * 0.1, base - ry * 0.95},
-                {cx - rx * 0.15, base - ry * 0.7}},
-               solid(pal::white, 0.22));
-    };
     auto heap = [&](Pen& p, double spread) {
-        // The ash heap, pushed apart by `spread` (0 whole, 1 raked to both sides).
-        if (spread < 0.98) mound(p, 340 - spread * 60, 362, 130 * (1 - 0.6 * spread), 110 * (1 - 0.6 * spread));
+        // The ash heap, pushed apart by `spread` (0 whole, 1 raked to both sides), embers in it
+        // and the glint of what lies under it.
+        if (spread < 0.98) ashHeap(p, 340 - spread * 60, 362, 140 * (1 - 0.6 * spread), 84 * (1 - 0.6 * spread));
         if (spread > 0.02) {
-            mound(p, 340 + 90 + 70 * spread, 362, 30 + 50 * spread, 20 + 40 * spread);
-            mound(p, 340 - 90 - 70 * spread, 362, 30 + 50 * spread, 20 + 40 * spread);
+            ashHeap(p, 340 + 90 + 70 * spread, 362, 30 + 50 * spread, 16 + 30 * spread);
+            ashHeap(p, 340 - 90 - 70 * spread, 362, 30 + 50 * spread, 16 + 30 * spread);
         }
         for (int i = 0; i < 4; ++i) {
-            double x = 270 + i * 46, y = 350 - (i % 2) * 14;
-            p.circle({x + (x < 340 ? -1 : 1) * spread * 150, y}, 4, solid(c::fire, 0.9 - 0.5 * spread));
+            double x = 270 + i * 46, y = 354 - (i % 2) * 12;
+            ember(p, {x + (x < 340 ? -1 : 1) * spread * 150, y}, 7, 1 - 0.5 * spread);
         }
-        if (spread == 0) p.poly(star({372, 330}, 12, solid(pal::white)).points, solid(0xFFF4DD));
+        if (spread == 0) glint(p, {372, 316}, 14);
     };
     Pen a1 = Pen{b, 1, 1}.at(0, lift);
     heap(a1, 0);

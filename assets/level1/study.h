@@ -214,10 +214,9 @@ inline void radioKnob(Pen& p, Point c, double r, double deg) {
 
 // A twinkle: something small and bright catching the light.
 inline void glint(Pen& p, Point c, double r) {
-    p.b.shape(Shape::polygon({{c.x, c.y - r}, {c.x + r * 0.22, c.y - r * 0.22}, {c.x + r, c.y}, {c.x + r * 0.22, c.y + r * 0.22},
-                              {c.x, c.y + r}, {c.x - r * 0.22, c.y + r * 0.22}, {c.x - r, c.y}, {c.x - r * 0.22, c.y - r * 0.22}},
-                             solid(pal::white, 0.9)),
-              p.first, p.last);
+    p.poly({{c.x, c.y - r}, {c.x + r * 0.22, c.y - r * 0.22}, {c.x + r, c.y}, {c.x + r * 0.22, c.y + r * 0.22}, {c.x, c.y + r},
+            {c.x - r * 0.22, c.y + r * 0.22}, {c.x - r, c.y}, {c.x - r * 0.22, c.y - r * 0.22}},
+           solid(pal::white, 0.9));
 }
 
 }  // namespace vm::art::study
