@@ -151,6 +151,22 @@ void placeSwitch(SymbolBuilder& inner, const std::string& symbol, const std::vec
     }
 }
 
+std::string tapHandSymbol(Library& lib, const Names& names, TapHandLook look) {
+    const std::string name = names.prefix + "TapHand";
+    if (lib.symbol(name)) return name;
+    SymbolBuilder b(lib, name);
+    Pen p{b};
+    p.circle({0, 0}, 13, solid(look.disc), solid(look.rim), 2);
+    p.rrect({-3, -11, 6, 12}, 3, solid(pal::white), solid(look.rim), 1.2);  // the finger
+    p.rrect({-6, -1, 12, 8}, 3, solid(pal::white), solid(look.rim), 1.2);   // the fist
+    return name;
+}
+
+void placeTapHand(Library& lib, const Names& names, TapHandLook look, SymbolBuilder& b, Point c, double scale, int first,
+                  int last) {
+    b.place("", tapHandSymbol(lib, names, look), first, last).at(c.x, c.y).scale(scale);
+}
+
 PlacementBuilder placePickup(SymbolBuilder& b, const Names& names, int k, Point c, double scale, int first, int last) {
     return b.place("obj" + std::to_string(k) + "_0", names.item(k), first, last).at(c.x, c.y).scale(scale);
 }

@@ -124,6 +124,20 @@ struct Stretch {
 void placeSwitch(SymbolBuilder& inner, const std::string& symbol, const std::vector<Stretch>& shown, int total,
                  Point at = {0, 0}, double scale = 1);
 
+// The mark of a tap area in a close-up (a switch, or a lid or plate that opens a closer view), so
+// that the player sees something to tap and not only decoration: a small white pointing hand on a
+// disc 26 across, centred on its origin, in a level's own brass and outline. It is the symbol
+// "<prefix>TapHand", defined by the level's first call (which fixes its colours); a test finds it
+// by that name inside every clickmc.
+struct TapHandLook {
+    uint32_t disc, rim;
+};
+std::string tapHandSymbol(Library& lib, const Names& names, TapHandLook look);
+// The mark placed on b centred on c, on frames first..last: in a clip drawn scaled, pass the
+// inverse scale so the mark keeps its size.
+void placeTapHand(Library& lib, const Names& names, TapHandLook look, SymbolBuilder& b, Point c, double scale = 1,
+                  int first = 1, int last = 0);
+
 // Item k's picture as the pick-up obj<k>_0, centred on c, on frames first..last.
 PlacementBuilder placePickup(SymbolBuilder& b, const Names& names, int k, Point c, double scale, int first = 1,
                              int last = 0);

@@ -500,7 +500,7 @@ void innerPuzzleBox(Library& lib) {
     const int a2 = fr.at(2), a3 = fr.at(3), a3e = fr.end(3), a4 = fr.at(4);
     const std::string tile = swapTileSymbol(lib);
     const std::string picture = swapPictureSymbol(lib);
-    defineArt(lib, "L1.Inner5.lid", [](Pen& p) {
+    switchArt(lib, "L1.Inner5.lid", {522, 312}, [](Pen& p) {
         // The closed lid with its brass catch: tap it to look inside.
         p.rrect({150, 150, 380, 170}, 14, vertical(150, 320, c::woodLight, c::wood), solid(c::outline), 3);
         p.rrect({170, 168, 340, 134}, 10, none(), solid(c::brass), 3);
@@ -562,21 +562,21 @@ void innerPuzzleBox(Library& lib) {
 void innerClock(Library& lib) {
     const Frames fr = subViewFrames(18);
     const int a2 = fr.at(2), a3 = fr.at(3), a3e = fr.end(3), a4 = fr.at(4);
-    defineArt(lib, "L1.Inner6.door", [](Pen& p) {
+    // The whole clock (first and last views) drawn at 0.72 of its first size, from below the
+    // caption down to the table, raised clear of the Down button; its little door with it.
+    const double k = 0.724;
+    const Point at{340 * (1 - k), 116 - 90 * k};
+    switchArt(lib, "L1.Inner6.door", {384, 352}, [](Pen& p) {
         p.rrect({292, 292, 96, 64}, 8, vertical(292, 356, c::woodLight, c::woodDark), solid(c::outline), 3);
         p.rrect({302, 301, 76, 46}, 6, none(), solid(c::brass), 2);
         p.circle({370, 324}, 5, solid(c::brassLight), solid(c::outline), 1.5);
-    });
+    }, k);
     ZoomView v = zoomView(lib, 6);
     v.spotStates(clockSpot);
     v.layout(fr);
     SymbolBuilder& b = v.inner();
     closeupBackdrop(b);
     closeupTable(b, 352);
-    // The whole clock (first and last views) drawn at 0.72 of its first size, from below the
-    // caption down to the table, raised clear of the Down button.
-    const double k = 0.724;
-    const Point at{340 * (1 - k), 116 - 90 * k};
     // The clock case.
     auto clockCase = [&](Pen& p) {
         std::vector<Point> top = {{200, 410}, {200, 200}};
@@ -684,7 +684,7 @@ void innerLamp(Library& lib) {
     auto lampPen = [k](Pen p) { return p.at(340 * (1 - k), 106 * (1 - k), k); };
     const Point valveAt{340, 318};  // on the lamp as first drawn
     const Point tapAt{340, 106 + (valveAt.y - 106) * k};  // the same place in the view
-    defineArt(lib, "L1.Inner8.tap", [tapAt](Pen& p) {
+    switchArt(lib, "L1.Inner8.tap", {tapAt.x + 112, tapAt.y + 14}, [tapAt](Pen& p) {
         // The valve tap: a red lever handle across the pipe with a ribbed grip at its end.
         p.circle(tapAt, 22, solid(c::brass), solid(c::outline), 3);
         p.rrect({tapAt.x, tapAt.y - 14, 110, 28}, 12, vertical(tapAt.y - 14, tapAt.y + 14, 0xE05A4A, 0x8E2420), solid(c::outline), 3);

@@ -328,9 +328,10 @@ void addZoom12(Library& lib) {
         Pen q{b, s.at(1), s.end(1)};
         suitcase(q, bigCase, 0);
     }
-    defineArt(lib, "L1.Z12.Lock", [&](Pen& q) {
-        const double y = bigCase.y + 12;
-        q.rrect({286, y, 108, 70}, 10, vertical(y, y + 70, c::brassLight, c::brassDark), solid(c::outline), 2.5);
+    const Rect lock{286, bigCase.y + 12, 108, 70};
+    switchArt(lib, "L1.Z12.Lock", {lock.right() - 6, lock.bottom() - 6}, [&](Pen& q) {
+        const double y = lock.y;
+        q.rrect(lock, 10, vertical(y, y + 70, c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
             drawDialWindow(q, 12, 1, {302 + i * 26.0, y + 10, 20, 34});
         }
@@ -465,7 +466,8 @@ void addZoom13(Library& lib) {
             q.poly({{tip.x + ux * 10, tip.y + uy * 10}, {tip.x - uy * 8, tip.y + ux * 8}, {tip.x + uy * 8, tip.y - ux * 8}}, solid(c::lamp));
         }
     }
-    defineArt(lib, "L1.Z13.Knob", [&](Pen& q) { radioKnob(q, spindle, big.w * 0.075, -40); });
+    // Its tap mark at the lower left, clear of the turning arrows and the dial window.
+    switchArt(lib, "L1.Z13.Knob", {spindle.x - 40, spindle.y + 24}, [&](Pen& q) { radioKnob(q, spindle, big.w * 0.075, -40); });
     // One clip over the whole timeline (the script finds it when the view opens), shown only on
     // the switch view a3.
     v.switchPart("L1.Z13.Knob");
@@ -628,10 +630,10 @@ void addZoom15(Library& lib) {
     });
     const Point pivot{468, 224};
     leverArm(p, pivot, 0);  // beneath: the lever at rest, covered while it is up
-    defineArt(lib, "L1.Z15.Lever", [&](Pen& q) {
+    switchArt(lib, "L1.Z15.Lever", {pivot.x + 26, pivot.y + 104}, [&](Pen& q) {
         q.rect({436, 190, 70, 150}, solid(c::lamp, 0.01));
         leverArm(q, pivot, 0);
-    });
+    }, 0.75);
     v.switchPart("L1.Z15.Lever", {85, 50}, 0.75);
     const int up = s.at(4) + 5, lit = s.at(4) + 10;
     eachFrame(b, s.at(4), s.total, [&](Pen& onFrame, double) {

@@ -309,7 +309,7 @@ void inner20(Library& lib, ZoomView& v) {
     }
     // the lock plate, tapped to look closer
     const Rect plate{body.right() - 100, 240, 76, 58};
-    v.switchPart(defineArt(lib, "L1.R3.Z20.Plate", [&](Pen& p) {
+    v.switchPart(switchArt(lib, "L1.R3.Z20.Plate", {plate.right() - 4, plate.bottom() - 2}, [&](Pen& p) {
         p.rrect(plate, 6, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 3; ++i) {
             drawDialWindow(p, 20, 1, {plate.x + 10 + i * 20.0, plate.y + 10, 14, 24});
@@ -406,7 +406,7 @@ void inner21(Library& lib, ZoomView& v) {
     }
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
-    v.switchPart(defineArt(lib, "L1.R3.Z21.Keypad", [&](Pen& p) {
+    v.switchPart(switchArt(lib, "L1.R3.Z21.Keypad", {pad.right() - 4, pad.bottom() - 2}, [&](Pen& p) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
             p.circle({pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 2.4 * sc, solid(c::paper), solid(c::outline), 1.5);
@@ -677,7 +677,7 @@ void inner24(Library& lib, ZoomView& v) {
     }
     const double top = box.h * 0.28;
     const Rect panel{box.x + box.w / 2 - 22 * sc, box.y + top + (box.h - top) * 0.35, 44 * sc, 24 * sc};
-    v.switchPart(defineArt(lib, "L1.R3.Z24.Panel", [&](Pen& p) {
+    v.switchPart(switchArt(lib, "L1.R3.Z24.Panel", {panel.right() - 4, panel.bottom() - 14}, [&](Pen& p) {
         p.rrect(panel, 10, vertical(panel.y, panel.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         p.circle({panel.x + 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
         p.circle({panel.right() - 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);

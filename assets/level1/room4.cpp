@@ -214,7 +214,7 @@ void inner28(Library& lib, ZoomView& v) {
         cupboard(p, r, sc, 0, false);
     }
     const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
-    v.switchPart(defineArt(lib, "L1.R4.Z28.Plate", [&](Pen& p) {
+    v.switchPart(switchArt(lib, "L1.R4.Z28.Plate", {plate.right() - 4, plate.bottom() - 2}, [&](Pen& p) {
         p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 5; ++i)
             p.circle({plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 1.8 * sc * 2.2, solid(c::paper), solid(c::outline), 1.5);
@@ -293,7 +293,7 @@ void inner29(Library& lib, ZoomView& v) {
         seaChest(p, r, sc, 0, false);
     }
     const Point hasp{r.x + r.w / 2, r.y + r.h * 0.3 + 6 * sc};
-    v.switchPart(defineArt(lib, "L1.R4.Z29.Padlock", [&](Pen& p) {
+    v.switchPart(switchArt(lib, "L1.R4.Z29.Padlock", {hasp.x + 11 * sc + 3, hasp.y + 20 * sc}, [&](Pen& p) {
         p.ellipse(oval({hasp.x, hasp.y + 8 * sc}, 7 * sc, 8 * sc), none(), solid(c::steel), 3 * sc);
         Rect body{hasp.x - 11 * sc, hasp.y + 10 * sc, 22 * sc, 18 * sc};
         p.rrect(body, 3 * sc, vertical(body.y, body.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
@@ -478,8 +478,9 @@ void inner31(Library& lib, ZoomView& v) {
                c::lamp, 4, 0.9);
     }
     // the shade, tapped to look under it
-    v.switchPart(defineArt(lib, "L1.R4.Z31.Shade", [&](Pen& p) {
-        const double sh = 60 * sc, tw = 22 * sc, bw = 40 * sc;
+    const double shadeH = 60 * sc, shadeW = 40 * sc;  // its height and half its width at the rim
+    v.switchPart(switchArt(lib, "L1.R4.Z31.Shade", {cx + shadeW - 6, top + shadeH - 4}, [&](Pen& p) {
+        const double sh = shadeH, tw = 22 * sc, bw = shadeW;
         p.rimmed({{cx - tw, top}, {cx + tw, top}, {cx + bw, top + sh}, {cx - bw, top + sh}}, vertical(top, top + sh, 0x7A6A4A, 0x5A4A2E), 3);
         p.line({{cx - bw, top + sh}, {cx + bw, top + sh}}, c::brassDark, 6);
         p.ellipse(oval({cx, top + sh}, bw - 6, 10), solid(0x1A1208));

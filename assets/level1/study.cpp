@@ -97,6 +97,14 @@ SymbolBuilder& closeUpScene(zoom::ZoomView& v, const zoom::Frames& beats, uint32
     return v.inner();
 }
 
+std::string switchArt(Library& lib, const std::string& name, Point hand, const std::function<void(Pen&)>& draw, double scale) {
+    SymbolBuilder b(lib, name);
+    Pen p{b};
+    draw(p);
+    zoom::placeTapHand(lib, names(), {col::brass, col::outline}, b, hand, 1 / scale);
+    return name;
+}
+
 void dropZone(Library& lib, zoom::ZoomView& v, const std::string& symbol, Point c, double size) {
     {
         SymbolBuilder h(lib, symbol);

@@ -127,6 +127,13 @@ inline void defineWall(Library& lib, int room, int firstZoom, const std::vector<
     zoom::defineRoom(lib, names(), room, firstZoom, firstZoom + int(views.size()) - 1, wall);
 }
 
+// The picture of a switch (ZoomView::switchPart) drawn by `draw`, with the mark every close-up
+// puts on what can be tapped (zoom::placeTapHand) centred on `hand`, a corner of what is tapped
+// clear of its clue; `scale` is the scale the switch is placed at, so that the mark keeps its
+// size. Returns its name.
+std::string switchArt(Library& lib, const std::string& name, Point hand, const std::function<void(Pen&)>& draw,
+                      double scale = 1);
+
 // A brass lock plate over r with a screw in each corner.
 inline void lockPlate(Pen& p, Rect r) {
     p.rrect({r.x + 6, r.y + 10, r.w, r.h}, 18, solid(pal::black, 0.35));

@@ -28,10 +28,7 @@ void placeClick(Library& lib, SymbolBuilder& b, const std::string& owner, Rect a
     SymbolBuilder k(lib, name);
     Pen p{k};
     p.rrect({0, 0, area.w, area.h}, 16, solid(col::brassLight, 0.08), solid(col::brassLight, 0.8), 3);
-    const Point h{area.w - 20, area.h - 18};  // a small pointing hand in the corner
-    p.circle(h, 13, solid(col::brass), solid(col::outline), 2);
-    p.rrect({h.x - 3, h.y - 11, 6, 12}, 3, solid(pal::white), solid(col::outline), 1.2);
-    p.rrect({h.x - 6, h.y - 1, 12, 8}, 3, solid(pal::white), solid(col::outline), 1.2);
+    zoom::placeTapHand(lib, kNames, {col::brass, col::outline}, k, {area.w - 20, area.h - 18});  // in the corner
     zoom::placeSwitch(b, name, shown, total, {area.x, area.y});
 }
 

@@ -23,10 +23,7 @@ std::string clickSymbol(Library& lib, const std::string& owner, Rect r) {
     Pen p{b};
     p.rrect({0, 0, r.w, r.h}, 12, solid(col::lamp, 0.06), solid(col::lamp, 0.5), 2.5);
     p.rrect({6, 6, r.w - 12, r.h - 12}, 9, none(), solid(col::lamp, 0.2), 1.5);
-    const Point h{r.w - 18, r.h - 16};
-    p.circle(h, 13, solid(col::brass), solid(col::outline), 2);
-    p.rrect({h.x - 3, h.y - 11, 6, 12}, 3, solid(pal::white), solid(col::outline), 1.2);
-    p.rrect({h.x - 6, h.y - 1, 12, 8}, 3, solid(pal::white), solid(col::outline), 1.2);
+    zoom::placeTapHand(lib, names(), {col::brass, col::outline}, b, {r.w - 18, r.h - 16});
     return name;
 }
 

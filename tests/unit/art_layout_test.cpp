@@ -2,7 +2,8 @@
 // runs on (zoomShape): a spot can be seen and tapped clear of the HUD; a close-up hides the room
 // and keeps its labels in the order its scene plays them, with animations seen but short; the
 // drop area, the pick-up, the switch and the puzzle pieces stand exactly on the labels where the
-// row needs them and take their taps through the HUD of the open zoom view. The room checks
+// row needs them and take their taps through the HUD of the open zoom view, the switch bearing
+// the mark of something to tap. The room checks
 // follow: spots apart, every spot visible, the wall across the stage, the inspection pages' words
 // clear of the Down and Close buttons, each inventory tile's name clear of its picture. For every
 // level of the registry.
@@ -473,6 +474,31 @@ TEST_P(ArtLayout, TheSwitchTakesATapOnItsViewAndStaysTheSameClip) {
     inner(label);
     EXPECT_TRUE(click.displayed()) << "clickmc did not last across the scene";
     EXPECT_EQ(click.stageBounds(), b);
+}
+
+// The mark of a tap area (the kit's pointing hand, "<prefix>TapHand") somewhere inside c.
+Clip tapMarkIn(const Clip& c) {
+    if (c.symbol() && c.symbol()->name.ends_with("TapHand")) return c;
+    for (int i = 0; i < c.numChildren(); ++i)
+        if (Clip m = tapMarkIn(c.childAt(i))) return m;
+    return {};
+}
+
+TEST_P(ArtLayout, TheSwitchBearsTheTapMark) {
+    // A switch or a plate that opens a closer view looks like decoration unless it says it can be
+    // tapped: every clickmc carries the pointing hand, in sight on the view where it is tapped.
+    const auto switches = parts(ZoomPart::In::Inner, [](const std::string& n) { return n == "clickmc"; });
+    if (switches.empty()) return;
+    Clip click = inner(switches.front()->label).child("clickmc");
+    ASSERT_TRUE(click);
+    Clip mark = tapMarkIn(click);
+    ASSERT_TRUE(mark) << "clickmc bears no tap mark";
+    EXPECT_TRUE(mark.displayed());
+    const Rect b = mark.stageBounds();
+    EXPECT_GE(b.w, 24) << "the tap mark is drawn too small to see";
+    rule(b.x >= kViewLeft && b.right() <= kViewRight && b.y >= kTopBar && b.bottom() <= kBannerTop,
+         "the tap mark lies outside the view");
+    rule(!b.intersects(downButton()), "the tap mark lies under the Down button");
 }
 
 TEST_P(ArtLayout, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
