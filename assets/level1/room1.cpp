@@ -678,7 +678,8 @@ void innerChart(Library& lib) {
 // its first size from the top of its globe, so its wall plate ends above the Down button; the tap
 // keeps its full size to be easy to take hold of.
 void innerLamp(Library& lib) {
-    const Frames fr = switchFrames(18, 54);
+    // The lamp burns about four seconds, time to read the numbered crown before it goes out.
+    const Frames fr = switchFrames(18, 126);
     const int a2 = fr.at(2), a2e = fr.end(2), a3 = fr.at(3), a4 = fr.at(4), a4e = fr.end(4), a5 = fr.at(5);
     const double k = 0.8;
     auto lampPen = [k](Pen p) { return p.at(340 * (1 - k), 106 * (1 - k), k); };
