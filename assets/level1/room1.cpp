@@ -411,7 +411,7 @@ void innerJar(Library& lib) {
     Pen a1 = jarPen(Pen{b, 1, 1});
     cork(a1, 0, 1);
     caption(b, "A key inside, sealed with red wax", pal::mist, 1, 1, false);
-    placeHitArea(lib, v, "L1.Inner3", {285, 104, 110, 100});
+    placeHitArea(lib, v, "L1.Inner3", {285, 108, 110, 96});
     // The match burns against the wax; the wax runs off and the cork is pulled out and laid down.
     for (int f = a2; f <= a2e; ++f) {
         Pen p = jarPen(Pen{b, f, f});

@@ -556,7 +556,7 @@ void inner23(Library& lib, ZoomView& v) {
     const std::string picture = swapPictureSymbol(lib);
     const Frames s = useFrames(16, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
-    const Rect r{200, 116, 300, 268};
+    const Rect r{200, 124, 300, 260};
     const double sc = 1.6;
     const int swing = s.at(2) + 9;
     {
@@ -755,7 +755,7 @@ void inner25(Library& lib, ZoomView& v) {
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
     ledge(b, 360);
     // its crown below the caption, standing on the ledge
-    const Rect r{165, 130, 350, 230};
+    const Rect r{165, 140, 350, 220};
     const double sc = 4.0;
     const Rect win{r.x + 8 * sc, r.y + 8 * sc, r.w - 16 * sc, r.h * 0.58};
     const Point peg{win.x + win.w * 0.78, win.y + win.h * 0.5};

@@ -155,7 +155,8 @@ void inner27(Library& lib, ZoomView& v) {
     }
     closeUpFrame(b);
     sceneCaptions(b, s, "A lighthouse money box with a coin slot", "Its light came on and its door opened");
-    dropZone(lib, v, "L1.R4.Hit27", slot, 130);
+    // the glow a little below the slot, so that its ring stays clear of the caption
+    dropZone(lib, v, "L1.R4.Hit27", {slot.x, slot.y + 10}, 130);
     v.pickup({base.x, base.y - 8 * sc - 14 * sc}, 1.1);
 }
 
