@@ -193,7 +193,7 @@ void addZoom10(Library& lib) {
         glowSpot(q.b, {503, 220}, 60, 0xB9D4FF, 0.3, q.first, q.last);
     });
     placeHitArea(lib, v, "L1.Z10", around(hole, 130, 150));
-    sceneCaptions(b, s, "The front door, locked fast", "The key turns: the door opens");
+    sceneCaptions(b, s, "The front door, locked fast", "The key turns: the door opens", "", true);
 }
 
 // ---------------------------------------------------------------- zoom 11, the letter box

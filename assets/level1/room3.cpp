@@ -171,7 +171,7 @@ void inner18(Library&, ZoomView& v) {
     p.rect({20, 330, 640, 136}, vertical(330, 466, c::wood, c::woodDeep));
     shellBowl(p, {340, 280}, 4.2);
     closeUpFrame(b);
-    caption(b, "A bowl of sea shells", pal::mist, 1, 1);
+    caption(b, "A bowl of sea shells", pal::mist, 1, 1, false, true);
     v.pickup({380, 214}, 1.6);
 }
 

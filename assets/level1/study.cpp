@@ -67,7 +67,11 @@ void roomShell(SymbolBuilder& b, double wainscot) {
     p.rect({0, 392, 800, 10}, vertical(392, 402, col::woodDark, col::woodDeep));
 }
 
-void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int first, int last, bool bold) {
+void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int first, int last, bool bold, bool onPlate) {
+    if (onPlate) {
+        const double w = std::min(620.0, textWidth(text, textStyle(18, colour, bold)) + 36);
+        Pen{b, first, last}.rrect({340 - w / 2, 76, w, 34}, 12, solid(col::woodDeep), solid(col::brassDark), 2);
+    }
     TextStyle shadow = textStyle(18, pal::black, bold);
     shadow.color = Color::rgb(pal::black, 0.6);
     centredLine(b, "", 42, 600, 94, text, shadow, first, last);
@@ -75,11 +79,11 @@ void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int fir
 }
 
 void sceneCaptions(SymbolBuilder& b, const zoom::Frames& beats, const std::string& look, const std::string& found,
-                   const std::string& subView) {
+                   const std::string& subView, bool onPlate) {
     const int last = int(beats.start.size());
-    caption(b, look, pal::mist, beats.at(1), beats.end(1));
-    if (!subView.empty()) caption(b, subView, pal::cream, beats.at(2), beats.end(2), true);
-    caption(b, found, col::lamp, beats.at(last), beats.end(last), true);
+    caption(b, look, pal::mist, beats.at(1), beats.end(1), false, onPlate);
+    if (!subView.empty()) caption(b, subView, pal::cream, beats.at(2), beats.end(2), true, onPlate);
+    caption(b, found, col::lamp, beats.at(last), beats.end(last), true, onPlate);
 }
 
 void placeHitArea(Library& lib, zoom::ZoomView& v, const std::string& owner, Rect area) {

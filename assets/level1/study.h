@@ -37,12 +37,15 @@ void roomShell(SymbolBuilder& b, double wainscot = 300);
 // A table top or shelf across the lower close-up, for props that stand on something.
 void closeupTable(SymbolBuilder& b, double y, int first = 1, int last = 0);
 
-// A line of text across the top of a close-up, below the HUD (capitals centred on y = 92).
-void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int first, int last, bool bold = false);
+// A line of text across the top of a close-up, below the HUD (capitals centred on y = 92). Where
+// the prop fills the whole view (a door, a window), the line stands on a dark plate of its own
+// (`onPlate`), so that nothing drawn runs under its letters.
+void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int first, int last, bool bold = false,
+             bool onPlate = false);
 // The captions of a close-up laid out by `beats`: what the prop is on "a1", what to do on a
 // sub-view's "a2" (when `subView` is given) and what came of it on the last label.
 void sceneCaptions(SymbolBuilder& b, const zoom::Frames& beats, const std::string& look, const std::string& found,
-                   const std::string& subView = "");
+                   const std::string& subView = "", bool onPlate = false);
 
 // The drop area hitMc of the fireplace and door walls over `area`: a faint amber ring, so the
 // player can see where an item goes, covering the area with a barely visible fill (its symbol is

@@ -159,9 +159,6 @@ const std::vector<KnownFault> kKnownFaults = {
     {2, 8, "WordsOnTheCloseUpCanBeRead",
      "the words \"A round iron grate in the brickwork\" on a1 are partly hidden behind something drawn over them"},
     // Captions whose letters cross the edge of something the close-up draws.
-    {1, 10, "WordsOnTheCloseUpCanBeRead", "the words \"The front door, locked fast\" on a1 lie over something drawn"},
-    {1, 10, "WordsOnTheCloseUpCanBeRead", "the words \"The key turns: the door opens\" on a3 lie over something drawn"},
-    {1, 18, "WordsOnTheCloseUpCanBeRead", "the words \"A bowl of sea shells\" on the close-up lie over something drawn"},
     {2, 1, "WordsOnTheCloseUpCanBeRead", "the words \"Shears on the shelf\" on a3 lie over something drawn"},
     {2, 1, "WordsOnTheCloseUpCanBeRead", "the words \"The tool cupboard is locked\" on a1 lie over something drawn"},
     {2, 2, "WordsOnTheCloseUpCanBeRead", "the words \"The hopper opens: one big seed inside\" on a3 lie over something drawn"},
