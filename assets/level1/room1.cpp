@@ -258,11 +258,12 @@ void paintingProp(Pen& pen) {
     p.rect({90, 106, 80, 62}, vertical(106, 168, 0x5A1A2A, 0x2A0A14));
     p.poly({{104, 152}, {104, 124}, {117, 138}, {130, 118}, {143, 138}, {156, 124}, {156, 152}}, solid(c::brass),
            solid(c::brassDark), 1.5);
-    const auto& pads = lockPads(22);
-    const auto& order = lockAnswer(22);
-    for (int k = 0; k < 3; ++k) {
-        const PadLook& pad = pads[size_t(order[size_t(k)] - 1)];
-        drawGlyph(p, pad.glyph, {104 + 52 * kCrownSockets[kCrownSocketOfStep[k]], 146}, 9, pad.colour);
+    // From across the room its jewels are dull gilt studs, their colours not to be made out: the
+    // jewel lock waits for the painting to have been looked at close up, where they show.
+    for (double socket : kCrownSockets) {
+        const Point at{104 + 52 * socket, 146};
+        p.circle(at, 3.6, solid(c::brassDark), solid(c::outline, 0.7), 1);
+        p.circle({at.x - 1, at.y - 1}, 1.2, solid(c::brass, 0.8));
     }
     p.line({{130, 96}, {118, 76}, {142, 76}, {130, 96}}, c::brassDark, 1.5);
 }

@@ -462,13 +462,24 @@ void shipPainting(Pen& p, Rect r, double s) {
     p.line({{cx - 40 * s, cv.y + cv.h * 0.14}, {cx + 40 * s, cv.y + cv.h * 0.2}}, 0x2E1A0E, std::max(1.0, 1.5 * s));
 }
 
+// The painting in the close-up, and where its lantern pads hang there: piece 1 in the raised
+// middle, 2 on the right, 3 on the left.
+constexpr Rect kShipFrame{110, 112, 460, 288};
+constexpr Point kShipLanterns[] = {{340, 176}, {454, 238}, {226, 238}};
+
 void spot22(ZoomView& v) {
     const Rect r{506, 86, 94, 96};
     shutOpenSpot(v, std::nullopt, [&](Pen& p, bool open) {
         if (!open) {
             shipPainting(p, r, 0.28);
+            // Its lanterns where the close-up hangs its pads, the painting there five times as
+            // large: the room shows them in no other order than the close-up does.
             const auto& pads = lockPads(22);
-            for (int i = 0; i < 3; ++i) p.circle({r.x + 30 + i * 17.0, r.y + 40 + (i == 1 ? -6 : 0)}, 4, solid(pads[size_t(i)].colour), solid(c::outline), 1);
+            for (int i = 0; i < 3; ++i) {
+                const Point at = kShipLanterns[i];
+                p.circle({r.x + (at.x - kShipFrame.x) * 0.2, r.y + (at.y - kShipFrame.y) * 0.2}, 4, solid(pads[size_t(i)].colour),
+                         solid(c::outline), 1);
+            }
             return;
         }
         p.rrect({r.x + 4, r.y + 20, 50, 56}, 4, solid(0x10162E), solid(c::outline), 2);
@@ -488,11 +499,10 @@ void inner22(Library& lib, ZoomView& v) {
         lockPlate(p, {210, 170, 260, 120});
         drawLockAnswer(p, 4, {340, 230}, 58, c::woodDeep);
     }
-    const Rect frame{110, 112, 460, 288};
     const std::string painting = defineArt(lib, "L1.R3.Z22.Painting", [&](Pen& p) {
-        shipPainting(p, frame, 1.4);
+        shipPainting(p, kShipFrame, 1.4);
         // a lantern cage round each pad
-        for (Point q : {Point{226, 238}, Point{340, 176}, Point{454, 238}}) {
+        for (Point q : kShipLanterns) {
             p.line({{q.x, q.y - 64}, {q.x, q.y - 40}}, c::brassDark, 3);
             p.circle(q, 42, solid(c::lamp, 0.25), solid(c::brassDark), 4);
         }
@@ -501,7 +511,7 @@ void inner22(Library& lib, ZoomView& v) {
     auto pic = b.place("", painting, s.at(1), s.end(2));
     art::easeOut(pic, s.at(2), {0, 0}, slide, {560, -20});
     // pads by place: left 3 (blue), middle 1 (red), right 2 (yellow)
-    const Point at[] = {{340, 176}, {454, 238}, {226, 238}};
+    const auto& at = kShipLanterns;
     for (int i = 0; i < 3; ++i) {
         auto pad = v.piece(i + 1, padSymbol(lib, 22, i + 1), Stretch{s.at(1), s.end(2)}).at(at[i].x, at[i].y);
         art::easeOut(pad, s.at(2), {at[i].x, at[i].y}, slide, {at[i].x + 560, at[i].y - 20});
