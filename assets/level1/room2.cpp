@@ -446,7 +446,8 @@ void addZoom13(Library& lib) {
         Pen q{b, s.at(1), s.end(2) - 8};
         radioCabinet(q, big, false, 0);
     }
-    placeHitArea(lib, v, "L1.Z13", around(spindle, 120, 110));
+    // the ring round the knob's spindle, raised a little so it ends above the Down button
+    placeHitArea(lib, v, "L1.Z13", around({spindle.x, spindle.y - 12}, 120, 100));
     b.place("knob", "L1.Item15", s.at(2), s.end(2) - 8).at(600, 140).scale(1.6).tweenTo(s.end(2) - 8, spindle.x, spindle.y - 6, 1.1);
     // the knob on, the dial warming up
     eachFrame(b, s.end(2) - 7, s.end(2), [&](Pen& q, double t) { radioCabinet(q, big, true, 0.3 * t); });
@@ -534,7 +535,7 @@ void addZoom14(Library& lib) {
     const Rect pic{200, 124, 280, 160};
     engraving(p, pic);
     const Point printAt{340, pic.bottom() + 280 * 0.06 * 0.95};
-    placeHitArea(lib, v, "L1.Z14", around(printAt, 200, 120));
+    placeHitArea(lib, v, "L1.Z14", around(printAt, 200, 112));
     // the magnifier: its glass shows the caption large, the order of the two numbered pads
     defineArt(lib, "L1.Z14.Glass", [](Pen& q) {
         q.rod({{80, 80}, {160, 160}}, 0x5A3420, 22);

@@ -309,11 +309,13 @@ void ventSpot(Pen& p, int state) { ventOpener(p, {112, 86, 96, 60}, state == 2 ?
 
 void innerVent(Library& lib) {
     UseScene s;
-    s.zoom = 9, s.used = 14, s.useAt = {340, 336}, s.offer = 16, s.offerAt = {540, 350}, s.offerScale = 1.4;
-    s.hit = {280, 280, 120, 110};
+    // The vent low enough for the caption over it, its wheel's ring ending above the Down button.
+    static constexpr Rect vent{190, 116, 300, 130};
+    s.zoom = 9, s.used = 14, s.useAt = {340, vent.bottom() + vent.h * 0.28}, s.offer = 16, s.offerAt = {540, 350}, s.offerScale = 1.4;
+    s.hit = {280, s.useAt.y - 55, 120, 110};
     s.before = "The vent's opener lacks its gear wheel";
     s.after = "The vent opens; a letter falls from the frame";
-    s.draw = [](Pen& p, double t) { ventOpener(p, {190, 110, 300, 170}, t, t > 0.1); };
+    s.draw = [](Pen& p, double t) { ventOpener(p, vent, t, t > 0.1); };
     defineUseScene(lib, s);
 }
 

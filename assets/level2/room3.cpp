@@ -41,7 +41,7 @@ void gullySpot(Pen& p, int state) {
 void innerGully(Library& lib) {
     UseScene s;
     s.zoom = 12, s.used = 12, s.useAt = {340, 300}, s.offer = 15, s.offerAt = {480, 200}, s.offerScale = 1.7;
-    s.hit = {250, 250, 180, 120};
+    s.hit = {250, 250, 180, 110};  // its ring ends above the Down button
     s.before = "Something red lies deep in the gully";
     s.after = "Fished up on the magnet: a penknife";
     s.draw = [](Pen& p, double t) {
@@ -232,7 +232,7 @@ void innerFlowerBox(Library& lib) {
     b.place("s_11", defineGrowth(lib, 11, 12, {235, 336}, true));
     b.place("s_13", defineGrowth(lib, 13, 14, {445, 336}, false));
     caption(b, "A flower box with two pots of soil", 1, 1);
-    placeHitArea(lib, b, kNames.inner(16), {150, 230, 380, 150}, 1, 1);
+    placeHitArea(lib, b, kNames.inner(16), {150, 230, 380, 130}, 1, 1);  // above the Down button
 }
 
 }  // namespace

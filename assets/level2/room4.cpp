@@ -145,14 +145,15 @@ void seedMachine(Pen& p, Rect r, double lit) {
 void seedMachineSpot(Pen& p, int state) { seedMachine(p, {484, 180, 104, 214}, state == 2 ? 1 : 0); }
 
 void innerSeedMachine(Library& lib) {
-    static constexpr Rect r{200, 110, 280, 340};
+    // Short enough that the ring round its coin slot ends above the Down button.
+    static constexpr Rect r{200, 110, 280, 290};
     UseScene s;
     s.zoom = 20, s.used = 7, s.useAt = {r.x + r.w * 0.71, r.y + r.h * 0.68}, s.useScale = 1;
-    s.hit = {r.x + r.w * 0.5, r.y + r.h * 0.55, 110, 90};
+    s.hit = {r.x + r.w * 0.5, r.y + r.h * 0.55 - 5, 110, 90};
     s.before = "A seed machine; its window is dark";
     s.after = "Its window lights up with three flowers";
     s.draw = [](Pen& p, double lit) { seedMachine(p, r, lit); };
-    s.reveal = [](Pen& p) { drawDialAnswer(p, 15, {340, 110 + 340 * 0.27}, 96); };
+    s.reveal = [](Pen& p) { drawDialAnswer(p, 15, {340, r.y + r.h * 0.27}, 96); };
     defineUseScene(lib, s);
 }
 
@@ -248,7 +249,7 @@ void innerDoor(Library& lib) {
     static constexpr Point hole{420, 300};
     UseScene s;
     s.zoom = 23, s.used = 22, s.useAt = {hole.x + 30, hole.y}, s.useScale = 2;
-    s.hit = {hole.x - 70, hole.y - 70, 140, 140};
+    s.hit = {hole.x - 70, hole.y - 70, 140, 130};  // its ring ends above the Down button
     s.before = "The garden door is locked";
     s.after = "Click! The door is unlocked";
     s.found = true;

@@ -729,6 +729,7 @@ std::vector<ZoomArt> zoomRows() {
         a.offerAt = {340, 280};
         return a;
     };
+    // Every drop ring (hit) ends above y 360, where the Down button begins.
     std::vector<ZoomArt> rows;
     // Room 1.
     rows.push_back(dial(1, 1, Body::Box, copper, registerProp, {490, 336}));
@@ -755,10 +756,10 @@ std::vector<ZoomArt> zoomRows() {
         rows.push_back(a);
     }
     rows.push_back(use(10, 0, clockBoardProp, clockBoardView, {}, {100, 150, 480, 180}));
-    rows.push_back(use(11, 0, boardProp, boardView, {}, {120, 120, 440, 240}));
+    rows.push_back(use(11, 0, boardProp, boardView, {}, {120, 120, 440, 238}));
     {
         ZoomArt a;
-        a.zoom = 12, a.kind = SceneKind::Door, a.prop = doorSpot, a.view = doorView, a.hit = {270, 180, 140, 200};
+        a.zoom = 12, a.kind = SceneKind::Door, a.prop = doorSpot, a.view = doorView, a.hit = {270, 180, 140, 178};
         a.door = "L3.Door";
         a.captions = caps({"The street door is locked", "", ""});
         rows.push_back(a);
@@ -784,7 +785,7 @@ std::vector<ZoomArt> zoomRows() {
         rows.push_back(a);
     }
     rows.push_back(dial(19, 11, Body::Cabinet, 0x3A6A44, switchCabinetProp, {562, 368}));
-    rows.push_back(use(20, 0, almanacProp, almanacView, {}, {160, 140, 360, 220}));
+    rows.push_back(use(20, 0, almanacProp, almanacView, {}, {160, 140, 360, 218}));
     rows.push_back(use(21, 12, cupboardProp, cupboardView, {326, 120}));
     rows.push_back(use(22, 0, bottleProp, bottleView, {}, {240, 200, 200, 130}));
     rows.push_back(use(23, 13, wireBoxProp, wireBoxView, {356, 378}));

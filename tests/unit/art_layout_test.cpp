@@ -493,6 +493,36 @@ TEST_P(ArtLayout, TheSwitchBearsTheTapMark) {
     rule(!b.intersects(downButton()), "the tap mark lies under the Down button");
 }
 
+// The clips of a close-up a player takes, taps or drops on: the pick-ups, the switch and the drop
+// area, wherever they lie in it, that show (visible, not faded out) on the stage.
+void collectTargets(const Clip& c, double alpha, std::vector<Clip>& out) {
+    if (!c.visible() || alpha * c.alpha() <= 0) return;
+    const std::string& n = c.name();
+    if (n.starts_with("obj") || n == "clickmc" || n == "hitMc") {
+        if (c.stageBounds().intersects({0, 0, 800, 480})) out.push_back(c);
+        return;
+    }
+    for (int i = 0; i < c.numChildren(); ++i) collectTargets(c.childAt(i), alpha * c.alpha(), out);
+}
+
+TEST_P(ArtLayout, WhatIsTakenTappedOrDroppedOnStaysClearOfDownAndTheBanner) {
+    // On every frame of the close-up, not only its settled ones: a pick-up, the switch or the drop
+    // area that shows lies clear of the Down button and above the banner, so it is seen whole and
+    // a tap on it never closes the view instead.
+    const Symbol& s = *inner(1).symbol();
+    for (int f = 1; f <= s.frames; ++f) {
+        Clip in = inner(f);
+        const std::string label = in.currentLabel().empty() ? "the close-up" : in.currentLabel();
+        std::vector<Clip> targets;
+        collectTargets(in, 1, targets);
+        for (const Clip& t : targets) {
+            const Rect b = t.stageBounds();
+            rule(!b.intersects(downButton()), t.name() + " on " + label + " lies under the Down button");
+            rule(b.bottom() <= kBannerTop, t.name() + " on " + label + " reaches into the banner");
+        }
+    }
+}
+
 TEST_P(ArtLayout, PiecesStandOnTheArmedViewAndEachTakesItsOwnTap) {
     const auto pieces = parts(ZoomPart::In::Inner, isPiece);
     const Symbol& s = *inner(1).symbol();
