@@ -23,7 +23,7 @@ awk '
   NR == 326 { print "screenshot radio-knob.png" }
   NR == 348 { print "wait 300"; print "screenshot room1-clock.png" }
   NR == 464 { print "screenshot gas-tap.png" }
-  NR == 465 { print "frames 30"; print "screenshot lamp-lit.png" }
+  NR == 465 { print "frames 30"; print "screenshot lamp-lit.png"; print "wait 2500"; print "screenshot lamp-late.png" }
 ' tests/scenarios/level1_route.scn > "$work/route.scn"
 
 for side in before after; do
@@ -73,4 +73,14 @@ down-lighthouse lighthouse.png    520x260+80+200
 hud            room1.png          360x44+200+2
 scroll-arrows  room1.png          130x70+670+0
 shell-bowl     room3.png          240x160+220+150  297,207 382,255
+crown-room     room1.png          150x150+55+95
+ship-room      room3.png          120x120+493+76
+lamp-late      lamp-late.png      660x282+10+54
+lock-hand      cabinet.png        640x416+20+54
+keypad         keypad.png         560x376+60+54
+cupboard       cupboard.png       560x376+60+54
+keypad-pads    keypad-pads.png    560x376+60+54
+mantel-box     room1.png          120x80+195+130
+ash            room1.png          200x90+270+320
+lighthouse-slot lighthouse.png    400x356+140+54
 LIST
