@@ -171,6 +171,11 @@ void drawPadFace(Pen& p, const PadLook& look, Point c, double size) {
     p.ellipse(oval({c.x - r * 0.3, c.y - r * 0.5}, r * 0.3, r * 0.14), solid(pal::white, 0.35));
 }
 
+void drawPadDot(Pen& p, const PadLook& look, Point c, double size) {
+    p.circle(c, size / 2, solid(0xFFF8E6), solid(col::outline), std::max(1.0, size * 0.07));
+    drawGlyph(p, look.glyph, c, size * 0.62, look.colour);
+}
+
 std::string padSymbol(Library& lib, int zoom, int piece) {
     const auto& pads = lockPads(zoom);
     if (piece < 1 || piece > int(pads.size())) throw std::out_of_range("no such pad");

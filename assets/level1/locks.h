@@ -35,6 +35,9 @@ const std::vector<int>& lockAnswer(int zoom);
 void drawGlyph(Pen& p, Glyph g, Point c, double size, uint32_t colour);
 // A pad face (brass ring, cream face, glyph) `size` across, centred on c.
 void drawPadFace(Pen& p, const PadLook& look, Point c, double size);
+// A pad as a plate shows it from a step back, `size` across: a cream button with its glyph, so a
+// clue's shapes can be matched to the plate before it is opened.
+void drawPadDot(Pen& p, const PadLook& look, Point c, double size);
 
 // The one-frame symbol of piece `piece` of lock `zoom`, 64 units across and centred on its
 // origin; defined on first use (by the puzzle-piece kit). Every point of its disc is covered.

@@ -404,12 +404,15 @@ void inner21(Library& lib, ZoomView& v) {
         Pen p{b, s.at(1), s.end(1)};
         drawerFront(p, shut, sc, false);
     }
+    // pads by place: top row 4, 1, 6; bottom row 3, 5, 2
+    const int order[] = {4, 1, 6, 3, 5, 2};
+    const auto& pads = lockPads(21);
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
     v.switchPart(switchArt(lib, "L1.R3.Z21.Keypad", {pad.right() - 4, pad.bottom() - 2}, [&](Pen& p) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
-            p.circle({pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 2.4 * sc, solid(c::paper), solid(c::outline), 1.5);
+            drawPadDot(p, pads[size_t(order[i] - 1)], {pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 5.6 * sc);
     }));
     // a2: the keypad close up with its six pads; they stay a moment into a3 while it clicks open
     const int click = s.at(3) + 5;
@@ -417,8 +420,6 @@ void inner21(Library& lib, ZoomView& v) {
         Pen p{b, s.at(2), click};
         lockPlate(p, {130, 118, 420, 234});
     }
-    // pads by place: top row 4, 1, 6; bottom row 3, 5, 2
-    const int order[] = {4, 1, 6, 3, 5, 2};
     for (int i = 0; i < 6; ++i) {
         const int piece = order[i];
         v.piece(piece, padSymbol(lib, 21, piece), Stretch{s.at(2), click})

@@ -214,11 +214,14 @@ void inner28(Library& lib, ZoomView& v) {
         Pen p{b, s.at(1), s.end(1)};
         cupboard(p, r, sc, 0, false);
     }
+    // pads by place, left to right: 3, 1, 5, 2, 4
+    const int order[] = {3, 1, 5, 2, 4};
+    const auto& pads = lockPads(28);
     const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
     v.switchPart(switchArt(lib, "L1.R4.Z28.Plate", {plate.right() - 4, plate.bottom() - 2}, [&](Pen& p) {
         p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 5; ++i)
-            p.circle({plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 1.8 * sc * 2.2, solid(c::paper), solid(c::outline), 1.5);
+            drawPadDot(p, pads[size_t(order[i] - 1)], {plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 5.2 * sc * 2.2);
     }));
     // a2: the plate close up with its five pads
     const int click = s.at(3) + 4;
@@ -226,8 +229,6 @@ void inner28(Library& lib, ZoomView& v) {
         Pen p{b, s.at(2), click};
         lockPlate(p, {80, 150, 520, 180});
     }
-    // pads by place, left to right: 3, 1, 5, 2, 4
-    const int order[] = {3, 1, 5, 2, 4};
     for (int i = 0; i < 5; ++i)
         v.piece(order[i], padSymbol(lib, 28, order[i]), Stretch{s.at(2), click}).at(160 + i * 90.0, 240).scale(1.1);
     // the rest of a3: the doors open; a4: the oil can on the shelf inside
