@@ -65,7 +65,11 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
         b.place("pic", picture).at(at.x, at.y).scale(k);
     else
         b.place("hit1", name + ".hit1").at(at.x, at.y).scale(k);
-    b.text("name", nameBox, textStyle(12, pal::cream, true), label);
+    // A long name is set a little smaller, so it keeps a margin from the tile's edges.
+    TextStyle nameStyle = textStyle(12, pal::cream, true);
+    const double roomForName = nameBox.w - 8, nameWidth = textWidth(label, nameStyle);
+    if (nameWidth > roomForName) nameStyle = textStyle(std::max(10.0, 12 * roomForName / nameWidth), pal::cream, true);
+    b.text("name", nameBox, nameStyle, label);
     if (examinable) {
         // A small magnifier in the top-left corner: press the tile to look at the item.
         b.shape(Shape::ellipse({-38, -38, 24, 24}, Paint::solid(pal::amber), Paint::solid(pal::ink), 2));
