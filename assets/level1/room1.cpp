@@ -554,6 +554,7 @@ void innerPuzzleBox(Library& lib) {
     std::vector<Point> homes;
     for (int i = 1; i <= 6; ++i) homes.push_back({origin.x + ((i - 1) % 3) * (kTileW + 4), origin.y + double((i - 1) / 3) * (kTileH + 4)});
     v.pieces({tile}, homes, 1, Stretch{a2, a3e});
+    caption(b, "The picture is whole: a drawer slid out", pal::mist, a4, a4, false);
     b.place("picture", picture, a4, a4).at(origin.x, origin.y).scaleXY((3 * kTileW + 8) / (3 * kTileW), (2 * kTileH + 4) / (2 * kTileH));
     v.pickup({105, 263}, 1.7);
 }
