@@ -157,8 +157,18 @@ std::string tapHandSymbol(Library& lib, const Names& names, TapHandLook look) {
     SymbolBuilder b(lib, name);
     Pen p{b};
     p.circle({0, 0}, 13, solid(look.disc), solid(look.rim), 2);
-    p.rrect({-3, -11, 6, 12}, 3, solid(pal::white), solid(look.rim), 1.2);  // the finger
-    p.rrect({-6, -1, 12, 8}, 3, solid(pal::white), solid(look.rim), 1.2);   // the fist
+    // A hand pointing up, drawn as one outline: the raised finger, the curled fingers' knuckles to
+    // its right, the thumb folded in on the left; three short strokes over the fingertip say "tap".
+    Pen h = p.at(0.5, 2.2, 0.92);
+    h.poly({{-2.4, -7.4}, {-2.1, -8.7}, {-1.1, -9.5}, {0.3, -9.5}, {1.3, -8.7}, {1.6, -7.4}, {1.6, -3.2},
+            {2.3, -4.0}, {3.5, -4.0}, {4.1, -3.2}, {4.8, -3.6}, {5.9, -3.3}, {6.5, -2.2}, {6.7, -0.8},
+            {6.7, 4.6}, {5.7, 7.2}, {3.2, 8.4}, {-1.8, 8.4}, {-4.3, 7.0}, {-5.4, 4.4}, {-6.9, 2.3},
+            {-7.2, 0.6}, {-6.3, -0.4}, {-4.7, 0.1}, {-2.4, 1.6}},
+           solid(pal::white), solid(look.rim), 1.3);
+    h.line({{4.0, -3.0}, {4.0, -0.6}}, look.rim, 0.9);
+    h.line({{-3.9, -10.4}, {-5.9, -12.4}}, pal::white, 2);
+    h.line({{0.3, -11.4}, {0.3, -13.8}}, pal::white, 2);
+    h.line({{4.5, -10.4}, {6.5, -12.4}}, pal::white, 2);
     return name;
 }
 
