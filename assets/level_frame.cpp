@@ -51,6 +51,14 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
         h.place("pic", picture, 1, 1);
         h.place("pic", changedPicture, 2, 2);
     }
+    if (examinable) {
+        // A small magnifier in the top-left corner, within the tile and over the picture: press the
+        // tile to look at the item.
+        SymbolBuilder m(lib, name + ".badge");
+        m.shape(Shape::ellipse({-36, -36, 23, 23}, Paint::solid(pal::amber), Paint::solid(pal::ink), 2));
+        m.shape(Shape::ellipse({-30.5, -30.5, 10, 10}, Paint::solid(pal::cream), Paint::solid(pal::ink), 2));
+        m.shape(Shape::line({{-21.5, -21.5}, {-18, -18}}, Paint::solid(pal::ink), 3));
+    }
     SymbolBuilder b(lib, name);
     b.shape(Shape::roundRect({-36, -36, 72, 72}, 12, vertical(-36, 36, pal::indigoLight, pal::card),
                              Paint::solid(pal::cardEdge), 2));
@@ -70,12 +78,7 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
     const double roomForName = nameBox.w - 8, nameWidth = textWidth(label, nameStyle);
     if (nameWidth > roomForName) nameStyle = textStyle(std::max(10.0, 12 * roomForName / nameWidth), pal::cream, true);
     b.text("name", nameBox, nameStyle, label);
-    if (examinable) {
-        // A small magnifier in the top-left corner: press the tile to look at the item.
-        b.shape(Shape::ellipse({-38, -38, 24, 24}, Paint::solid(pal::amber), Paint::solid(pal::ink), 2));
-        b.shape(Shape::ellipse({-32, -32, 10, 10}, Paint::solid(pal::cream), Paint::solid(pal::ink), 2));
-        b.shape(Shape::line({{-23, -23}, {-19, -19}}, Paint::solid(pal::ink), 3));
-    }
+    if (examinable) b.place("", name + ".badge");
     // The count of a multi-piece item; empty for single items.
     b.text("stxt", {10, -34, 24, 16}, textStyle(13, pal::amberLight, true, TextAlign::Right), "");
 }
