@@ -323,7 +323,7 @@ void innerGrate(Library& lib) {
     };
     Pen a1 = Pen{b, 1, 1}.at(0, lift);
     heap(a1, 0);
-    caption(b, "Cold ashes... something glints beneath", pal::mist, a1.first, a1.last, false);
+    caption(b, "Ashes in the grate... something glints beneath", pal::mist, a1.first, a1.last, false);
     placeHitArea(lib, v, "L1.Inner1", {270, 250 + lift, 140, 120});
     // The poker comes in from the upper right, its hooked tip first, and rakes the heap apart.
     for (int f = a2; f <= a3; ++f) {
