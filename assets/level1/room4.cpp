@@ -530,9 +530,11 @@ void spine(Pen& p, Rect r, uint32_t tone, double s) {
     p.rect({r.x + r.w * 0.2, r.y + r.h * 0.2, r.w * 0.6, r.h * 0.08}, solid(c::paper, 0.85));
 }
 
-const uint32_t kSpineTones[] = {0x7A2A2A, 0x2A4A7A, 0x2A5A3A, 0x6A3A6A, 0x7A5A2A, 0x2A5A5A};
 // pieces by place, left to right
 const int kBookOrder[] = {4, 1, 6, 2, 5, 3};
+// Each book is bound in a dark shade of its own drop's colour, so the binding never tells another
+// colour than the drop does.
+uint32_t spineTone(int place) { return mix(lockPads(32)[size_t(kBookOrder[place] - 1)].colour, pal::black, 0.5); }
 
 void spot32(ZoomView& v) {
     const auto& pads = lockPads(32);
@@ -545,7 +547,7 @@ void spot32(ZoomView& v) {
             double x = 190 + i * 24.0;
             if (open) x = i < 3 ? 188 + i * 16.0 : 292 + (i - 3) * 16.0;
             Rect r{x, 152, open ? 16.0 : 24.0, 62};
-            spine(p, r, kSpineTones[i], 0.5);
+            spine(p, r, spineTone(i), 0.5);
             p.circle({r.x + r.w / 2, r.y + 36}, open ? 5 : 7, solid(c::paper), solid(c::brassDark), 1);
             drawGlyph(p, pads[size_t(kBookOrder[i] - 1)].glyph, {r.x + r.w / 2, r.y + 36}, open ? 7 : 10, pads[size_t(kBookOrder[i] - 1)].colour);
         }
@@ -555,11 +557,12 @@ void spot32(ZoomView& v) {
 void inner32(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
-    const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 116, h = 264, spread = 112;
+    // the books' feet and the shelf above the Down button
+    const double w = 62, gap = 4, x0 = 340 - (6 * w + 5 * gap) / 2, y = 116, h = 236, spread = 112;
     {
         Pen p{b};
-        p.rect({14, 380, 652, 30}, vertical(380, 410, c::woodLight, c::wood));
-        p.rect({14, 410, 652, 56}, solid(c::woodDark));
+        p.rect({14, 352, 652, 30}, vertical(352, 382, c::woodLight, c::wood));
+        p.rect({14, 382, 652, 84}, solid(c::woodDark));
     }
     {
         // the brass plate behind the books, drawn once they part (it would show between them):
@@ -570,7 +573,7 @@ void inner32(Library& lib, ZoomView& v) {
     }
     auto bookX = [&](int i, double t) { return x0 + i * (w + gap) + (i < 3 ? -spread : spread) * t; };
     auto books = [&](Pen& p, double t) {
-        for (int i = 0; i < 6; ++i) spine(p, {bookX(i, t), y, w, h}, kSpineTones[i], 2.6);
+        for (int i = 0; i < 6; ++i) spine(p, {bookX(i, t), y, w, h}, spineTone(i), 2.6);
     };
     eachFrame(b, s.at(1), s.end(2), [&](Pen& p, double t) {
         const int f = p.first;
