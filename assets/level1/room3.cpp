@@ -321,7 +321,7 @@ void inner20(Library& lib, ZoomView& v) {
     const int bolt = s.at(3) + 6;
     {
         Pen p{b, s.at(2), bolt};
-        lockPlate(p, {120, 110, 440, 270});
+        lockPlate(p, {120, 110, 440, 240});
     }
     for (int f = s.at(2); f <= bolt; ++f) {
         Pen p{b, f, f};
@@ -764,9 +764,10 @@ void spot25(ZoomView& v) {
 void inner25(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::wallLight, c::wallDark);
-    ledge(b, 360);
-    // its crown below the caption, standing on the ledge
-    const Rect r{165, 140, 350, 220};
+    ledge(b, 320);
+    // its crown below the caption, standing on the ledge high enough that its drawer, once out,
+    // is clear of the Down button
+    const Rect r{165, 134, 350, 186};
     const double sc = 4.0;
     const Rect win{r.x + 8 * sc, r.y + 8 * sc, r.w - 16 * sc, r.h * 0.58};
     const Point peg{win.x + win.w * 0.78, win.y + win.h * 0.5};
@@ -785,7 +786,7 @@ void inner25(Library& lib, ZoomView& v) {
     closeUpFrame(b);
     sceneCaptions(b, s, "A clockwork box, one wheel missing", "The wheels turned and a drawer slid out");
     dropZone(lib, v, "L1.R3.Hit25", peg, 130);
-    v.pickup({340, 312}, 1.6);
+    v.pickup({340, 296}, 1.6);
 }
 
 // ---------------------------------------------------------------- 26: the telescope
