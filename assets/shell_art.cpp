@@ -364,14 +364,17 @@ void gameLoaderArt(Library& lib) {
     }
     SymbolBuilder b(lib, "GameLoader", kPanA4);
     b.label(1, "a1").label(kPanA2, "a2").label(kPanA3, "a3").label(kPanA4, "a4");
+    // From a3 the medallion fades out first, and only then do the curtains part, so the medallion
+    // and its word are never seen over the page between them.
+    const int part = kPanA3 + 8;
     PlacementBuilder l = b.place("curtainLeft", "CurtainLeft", kPanA2, kPanOpen);
     l.key(kPanA3, 0, 0);
-    easeOut(l, kPanA3, {0, 0}, kPanOpen, {-kStageW / 2 - 20, 0});
+    easeOut(l, part, {0, 0}, kPanOpen, {-kStageW / 2 - 20, 0});
     PlacementBuilder r = b.place("curtainRight", "CurtainRight", kPanA2, kPanOpen).at(kStageW / 2, 0);
     r.key(kPanA3, kStageW / 2, 0);
-    easeOut(r, kPanA3, {kStageW / 2, 0}, kPanOpen, {kStageW + 20, 0});
-    PlacementBuilder e = b.place("emblem", "LoadingEmblem", kPanA2, kPanA3 + 8).at(400, 220);
-    e.key(kPanA3, 400, 220).tweenTo(kPanA3 + 8, 400, 220, 1.15, 0);
+    easeOut(r, part, {kStageW / 2, 0}, kPanOpen, {kStageW + 20, 0});
+    PlacementBuilder e = b.place("emblem", "LoadingEmblem", kPanA2, part).at(400, 220);
+    e.key(kPanA3, 400, 220).tweenTo(part, 400, 220, 1.15, 0);
 }
 
 // ---------------------------------------------------------------- the level-complete sequence
