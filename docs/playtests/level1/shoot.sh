@@ -14,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 awk '
   { print }
   NR == 51  { print "frames 8"; print "screenshot oil.png" }
+  NR == 86  { print "screenshot swap-done.png" }
+  NR == 191 { print "screenshot clockbox-open.png" }
   NR == 117 { print "wait 300"; print "screenshot tile-note.png" }
   NR == 121 { print "wait 300"; print "screenshot note-window.png" }
   NR == 167 { print "wait 200"; print "screenshot jar-key.png" }
@@ -83,4 +85,7 @@ keypad-pads    keypad-pads.png    560x376+60+54
 mantel-box     room1.png          120x80+195+130
 ash            room1.png          200x90+270+320
 lighthouse-slot lighthouse.png    400x356+140+54
+swap-done      swap-done.png      660x376+10+54
+clockbox-open  clockbox-open.png  560x376+60+54
+curtain        curtain.png        480x300+160+40
 LIST
