@@ -75,8 +75,8 @@ void defineTile(Library& lib, const std::string& name, const std::string& pictur
         b.place("hit1", name + ".hit1").at(at.x, at.y).scale(k);
     // A long name is set a little smaller, so it keeps a margin from the tile's edges.
     TextStyle nameStyle = textStyle(12, pal::cream, true);
-    const double roomForName = nameBox.w - 8, nameWidth = textWidth(label, nameStyle);
-    if (nameWidth > roomForName) nameStyle = textStyle(std::max(10.0, 12 * roomForName / nameWidth), pal::cream, true);
+    const double roomForName = nameBox.w - 6, nameWidth = textWidth(label, nameStyle);
+    if (nameWidth > roomForName) nameStyle = textStyle(std::max(9.0, 12 * roomForName / nameWidth), pal::cream, true);
     b.text("name", nameBox, nameStyle, label);
     if (examinable) b.place("", name + ".badge");
     // The count of a multi-piece item; empty for single items.
