@@ -30,14 +30,14 @@ void benchTop(Pen& p, double y) {
 void caption(SymbolBuilder& b, const std::string& text, int first, int last, bool found) {
     Pen p{b, first, last};
     const double w = std::min(600.0, textWidth(text, textStyle(18, col::caption, found)) + 40);
-    p.rrect({340 - w / 2, 76, w, 32}, 14, solid(0xFFFFF6, 0.82), solid(found ? col::brassDark : col::ironDark, 0.7), 1.5);
+    p.rrect({340 - w / 2, 76, w, 32}, 14, solid(0xFFFFF6), solid(found ? col::brassDark : col::ironDark, 0.7), 1.5);
     centredLine(b, "", 40, 600, 92, text, textStyle(18, found ? 0x6A3A08 : col::caption, found), first, last);
 }
 
 void captionAt(SymbolBuilder& b, const std::string& text, Point at, int first, int last) {
     Pen p{b, first, last};
     const double w = textWidth(text, textStyle(18, col::caption)) + 28;
-    p.rrect({at.x - w / 2, at.y - 16, w, 32}, 14, solid(0xFFFFF6, 0.82), solid(col::ironDark, 0.7), 1.5);
+    p.rrect({at.x - w / 2, at.y - 16, w, 32}, 14, solid(0xFFFFF6), solid(col::ironDark, 0.7), 1.5);
     centredLine(b, "", at.x - w / 2, w, at.y, text, textStyle(18, col::caption), first, last);
 }
 

@@ -123,7 +123,7 @@ void innerMosaic(Library& lib) {
     s.after = "The butterfly is whole again";
     s.draw = [](Pen& p, double t) {
         mosaic(p, {160, 190, 360, 120}, t >= 1);
-        if (t >= 1) p.text("Its three parts, left to right", 40, 600, 360, 16, c::caption, false);
+        if (t >= 1) p.text("Its three parts, left to right", 40, 600, 150, 16, c::caption, false);
     };
     defineUseScene(lib, s);
 }

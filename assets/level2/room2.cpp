@@ -260,12 +260,13 @@ void innerRose(Library& lib) {
         boss(p, mid, 30, label == 5 ? t : label == 6 ? 1 : 0);
         if (label == 5) p.circle(mid, 150, none(), solid(c::brassLight, 1 - t), 6);
     });
-    caption(b, "A round iron grate in the brickwork", a1, a1);
     b.place("hit1",
             defineMarker(lib, "L2.Inner8.marker", [mid](Pen& p) { grate(p, mid, 150); },
                          [mid](Pen& p) { drawRose(p, {mid.x - 138, mid.y - 138}, 92); }),
             a1, a1);
     placeClick(lib, b, kNames.inner(8), {190, 100, 300, 250}, {{a1, a1}}, fr.total);
+    // over the grate, whose rim reaches up to it
+    caption(b, "A round iron grate in the brickwork", a1, a1);
     caption(b, "Its screws have rusted in; it needs prising off", a2, a2);
     placeHitArea(lib, b, kNames.inner(8), {mid.x - 90, mid.y - 90, 180, 180}, a2, a2);
     flyIn(b, 21, {mid.x + 110, mid.y}, 2, a3, a3e);

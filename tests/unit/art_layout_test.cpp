@@ -154,24 +154,9 @@ struct KnownFault {
     const char* fault;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a2 lie under the Down button"},
-    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie under the Down button"},
-    {2, 8, "WordsOnTheCloseUpCanBeRead",
-     "the words \"A round iron grate in the brickwork\" on a1 are partly hidden behind something drawn over them"},
     // Captions whose letters cross the edge of something the close-up draws.
-    {2, 1, "WordsOnTheCloseUpCanBeRead", "the words \"Shears on the shelf\" on a3 lie over something drawn"},
-    {2, 1, "WordsOnTheCloseUpCanBeRead", "the words \"The tool cupboard is locked\" on a1 lie over something drawn"},
-    {2, 2, "WordsOnTheCloseUpCanBeRead", "the words \"The hopper opens: one big seed inside\" on a3 lie over something drawn"},
-    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a2 lie over something drawn"},
-    {2, 3, "WordsOnTheCloseUpCanBeRead", "the words \"Its three parts, left to right\" on a3 lie over something drawn"},
-    {2, 6, "WordsOnTheCloseUpCanBeRead", "the words \"The drain opens with a gurgle\" on a5 lie over something drawn"},
     {2, 8, "WordsOnTheCloseUpCanBeRead", "the words \"A round iron grate in the brickwork\" on a1 lie over something drawn"},
-    {2, 12, "WordsOnTheCloseUpCanBeRead", "the words \"Fished up on the magnet: a penknife\" on a3 lie over something drawn"},
-    {2, 12, "WordsOnTheCloseUpCanBeRead", "the words \"Something red lies deep in the gully\" on a1 lie over something drawn"},
-    {2, 19, "WordsOnTheCloseUpCanBeRead", "the words \"The lid opens: a glass marble\" on a4 lie over something drawn"},
     {3, 18, "WordsOnTheCloseUpCanBeRead", "the words \"A panel held by four screws\" on a1 lie over something drawn"},
-    {3, 18, "WordsOnTheCloseUpCanBeRead", "the words \"Swap the tiles to mend the picture\" on a3 lie over something drawn"},
-    {3, 31, "WordsOnTheCloseUpCanBeRead", "the words \"The press's wheel has rusted fast\" on a1 lie over something drawn"},
 };
 
 // Collects the faults a test finds against the layout rules and, at its end, fails on every one
