@@ -409,7 +409,7 @@ void inner21(Library& lib, ZoomView& v) {
     const auto& pads = lockPads(21);
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
-    v.switchPart(switchArt(lib, "L1.R3.Z21.Keypad", {pad.right() - 4, pad.bottom() - 2}, [&](Pen& p) {
+    v.switchPart(switchArt(lib, "L1.R3.Z21.Keypad", {pad.right() + 4, pad.bottom() + 4}, [&](Pen& p) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
             drawPadDot(p, pads[size_t(order[i] - 1)], {pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 5.6 * sc);
@@ -690,8 +690,8 @@ void inner24(Library& lib, ZoomView& v) {
     const Rect panel{box.x + box.w / 2 - 22 * sc, box.y + top + (box.h - top) * 0.35, 44 * sc, 24 * sc};
     v.switchPart(switchArt(lib, "L1.R3.Z24.Panel", {panel.right() - 4, panel.bottom() - 14}, [&](Pen& p) {
         p.rrect(panel, 10, vertical(panel.y, panel.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
-        p.circle({panel.x + 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
-        p.circle({panel.right() - 14 * sc, panel.y + 12 * sc}, 5 * sc, solid(c::paper), solid(c::outline), 2);
+        drawPadDot(p, lockPads(24)[0], {panel.x + 14 * sc, panel.y + 12 * sc}, 10 * sc);
+        drawPadDot(p, lockPads(24)[1], {panel.right() - 14 * sc, panel.y + 12 * sc}, 10 * sc);
     }));
     // a2: the panel close up with its two pads
     const int click = s.at(3) + 4;

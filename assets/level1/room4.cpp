@@ -218,7 +218,7 @@ void inner28(Library& lib, ZoomView& v) {
     const int order[] = {3, 1, 5, 2, 4};
     const auto& pads = lockPads(28);
     const Rect plate{r.x + r.w / 2 - 16 * sc * 2.2, r.y + 14, 32 * sc * 2.2, 14 * sc * 2.2};
-    v.switchPart(switchArt(lib, "L1.R4.Z28.Plate", {plate.right() - 4, plate.bottom() - 2}, [&](Pen& p) {
+    v.switchPart(switchArt(lib, "L1.R4.Z28.Plate", {plate.right() + 12, plate.y + plate.h / 2}, [&](Pen& p) {
         p.rrect(plate, 8, vertical(plate.y, plate.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 5; ++i)
             drawPadDot(p, pads[size_t(order[i] - 1)], {plate.x + (4 + i * 6) * sc * 2.2, plate.y + plate.h / 2}, 5.2 * sc * 2.2);
