@@ -672,7 +672,7 @@ void innerChart(Library& lib) {
     auto torch = b.place("torch", "L1.Item18", a2, a3);
     torch.key(a2, 120, 470, 2.2, 0).tweenTo(a2 + 4, 170, 390, 2.2, 1).tweenTo(a2e, 170, 390, 2.2, 1);
     b.place("marks", "L1.Inner7.marks", a2 + 8, a3).key(a2 + 8, 340, 245, 1, 0).tweenTo(a2 + 26, 340, 245, 1, 1);
-    caption(b, "Marks glow under the violet light", 0xE0C8FF, a2 + 22, a3, true);
+    caption(b, "While the violet light lasts, marks glow", 0xE0C8FF, a2 + 22, a3, true);
 }
 
 // Zoom view 8: the gas lamp. The wrench undoes the nut on its valve; the valve lights the lamp,
@@ -767,7 +767,7 @@ void innerLamp(Library& lib) {
     // The lit lamp brings out the jewels painted on the wall either side of it.
     for (double x : {148.0, 532.0})
         b.place("", "L1.Inner8.jewels", a4 + 6, a4e).key(a4 + 6, x, 200, 0.9, 0).tweenTo(a4 + 16, x, 200, 0.9, 1);
-    caption(b, "The lamplight shows a crown, numbered", c::lamp, a4 + 16, a4e, true);
+    caption(b, "While it burns, the lamplight shows a numbered crown", c::lamp, a4 + 16, a4e, true);
 }
 
 // Zoom view 9: the fern pot. Dig in the soil with the trowel and the wrench comes up. The fern

@@ -550,7 +550,7 @@ void addZoom14(Library& lib) {
     b.place("glass", "L1.Z14.Glass", s.at(2), s.end(2)).at(620, 470).scale(0.5).alpha(0.6).tweenTo(in, glassAt.x, glassAt.y, 0.9)
         .key(out, glassAt.x, glassAt.y, 0.9).tweenTo(s.end(2), 640, 480, 0.5, 0.4);
     caption(b, "An engraving, its caption too small to read", pal::mist, s.at(1), s.end(1), false);
-    caption(b, "Under the glass its caption is an order", c::lamp, in, out, true);
+    caption(b, "While the glass is held over it, its caption is an order", c::lamp, in, out, true);
     caption(b, "An engraving, its caption too small to read", pal::mist, s.at(3), s.total, false);
 }
 
