@@ -712,9 +712,10 @@ void spot34(ZoomView& v) {
 void inner34(Library& lib, ZoomView& v) {
     const Frames s = useFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDeep, 0x1E1008);
-    bookShelf(b, 404, {{14, 150, 300, 2}, {560, 666, 290, 6}});
-    const Rect r{210, 116, 250, 288};
-    const double sc = 4.4;
+    // the book and its shelf end above the Down button
+    bookShelf(b, 356, {{14, 170, 250, 2}, {520, 666, 240, 6}});
+    const Rect r{238, 116, 204, 236};
+    const double sc = 3.6;
     const Point keyhole{r.right() - 18 * sc, r.y + r.h * 0.5};
     const int in = s.at(2) + 6, sprung = s.at(2) + 9;
     eachFrame(b, s.at(1), sprung, [&](Pen& p, double) { claspBook(p, r, sc, 0, p.first < sprung); });
