@@ -224,9 +224,10 @@ void inner19(Library& lib, ZoomView& v) {
     const Frames s = useFrames(16, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDark, c::floor);
     floorboards(b, 300, 452, 26);
-    // small enough that its open flaps stay below the caption
-    const Point o{310, 420};
-    const double size = 260;
+    // small enough that its open flaps stay below the caption, and standing clear above the
+    // Down button
+    const Point o{330, 352};
+    const double size = 200;
     const Point knot{o.x + size * 0.15, o.y - size * 0.62 - size * 0.12};
     {
         Pen p{b, s.at(1), s.at(2) + 6};
