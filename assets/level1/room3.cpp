@@ -350,6 +350,9 @@ void inner20(Library& lib, ZoomView& v) {
 // ---------------------------------------------------------------- 21: the desk drawer
 
 // The drawer front over r with its brass pull and, when `pad`, the little keypad beside it.
+// The keypad's pads by place: top row 4, 1, 6; bottom row 3, 5, 2.
+constexpr int kKeypadOrder[] = {4, 1, 6, 3, 5, 2};
+
 void drawerFront(Pen& p, Rect r, double s, bool pad) {
     p.rimmed({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}, vertical(r.y, r.bottom(), c::woodLight, c::wood),
              std::max(1.5, 2.5 * s));
@@ -360,7 +363,15 @@ void drawerFront(Pen& p, Rect r, double s, bool pad) {
     if (pad) {
         Rect k{r.right() - 34 * s, r.y + r.h * 0.5 - 12 * s, 24 * s, 24 * s};
         p.rrect(k, 3 * s, vertical(k.y, k.bottom(), c::brassLight, c::brassDark), solid(c::outline), std::max(1.0, 1.5 * s));
-        for (int i = 0; i < 6; ++i) p.circle({k.x + (5 + (i % 3) * 7) * s, k.y + (8 + (i / 3) * 8) * s}, 2.2 * s, solid(c::paper));
+        for (int i = 0; i < 6; ++i) {
+            const Point at{k.x + (5 + (i % 3) * 7) * s, k.y + (8 + (i / 3) * 8) * s};
+            // close up the pads show their shapes, as on the keypad itself; from across the room
+            // they are plain buttons
+            if (s >= 2)
+                drawPadDot(p, lockPads(21)[size_t(kKeypadOrder[i] - 1)], at, 5.6 * s);
+            else
+                p.circle(at, 2.2 * s, solid(c::paper));
+        }
     }
 }
 
@@ -392,7 +403,8 @@ void spot21(ZoomView& v) {
 void inner21(Library& lib, ZoomView& v) {
     const Frames s = subViewFrames(18, 3);
     SymbolBuilder& b = closeUpScene(v, s, c::woodDark, c::woodDeep);
-    const Rect shut{110, 170, 460, 160};
+    // high enough that the drawer's front, once pulled out, ends above the Down button
+    const Rect shut{110, 150, 460, 136};
     const double sc = 3.6;
     {
         Pen p{b};
@@ -405,8 +417,7 @@ void inner21(Library& lib, ZoomView& v) {
         Pen p{b, s.at(1), s.end(1)};
         drawerFront(p, shut, sc, false);
     }
-    // pads by place: top row 4, 1, 6; bottom row 3, 5, 2
-    const int order[] = {4, 1, 6, 3, 5, 2};
+    const auto& order = kKeypadOrder;
     const auto& pads = lockPads(21);
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
@@ -435,7 +446,7 @@ void inner21(Library& lib, ZoomView& v) {
     }
     closeUpFrame(b);
     sceneCaptions(b, s, "A desk drawer with a keypad", "A torn note lay in the drawer", "Press the pads in the right order");
-    v.pickup({340, 224}, 1.7);
+    v.pickup({340, 198}, 1.7);
 }
 
 // ---------------------------------------------------------------- 22: the ship painting
