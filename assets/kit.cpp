@@ -82,6 +82,11 @@ PlacementBuilder centredLine(SymbolBuilder& b, std::string instance, double x, d
     return b.text(std::move(instance), {0, 0, w, style.size * 1.4}, style, std::move(text), first, last).at(x, top);
 }
 
+Rect captionPlate(const std::string& text, const TextStyle& style) {
+    const double w = std::min(620.0, textWidth(text, style) + 36);
+    return {340 - w / 2, 76, w, 34};
+}
+
 void shadowedLine(SymbolBuilder& b, std::string instance, double x, double w, double cy, std::string text,
                   TextStyle style, uint32_t shadow, double shadowAlpha, double offset, int first, int last) {
     TextStyle s = style;

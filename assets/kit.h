@@ -79,6 +79,9 @@ double capCentredTop(double y, const TextStyle& style);
 // One line of text across [x, x + w], aligned by the style, capitals centred on cy.
 PlacementBuilder centredLine(SymbolBuilder& b, std::string instance, double x, double w, double cy,
                              std::string text, TextStyle style, int first = 1, int last = 0);
+// The plate a close-up's caption stands on, the caption being one line across the view's top
+// (centred on x 340, its capitals on y 92): as wide as its words and a margin, 620 at the most.
+Rect captionPlate(const std::string& text, const TextStyle& style);
 // The same with a drop shadow (a darker copy `offset` down and right, beneath it).
 void shadowedLine(SymbolBuilder& b, std::string instance, double x, double w, double cy, std::string text,
                   TextStyle style, uint32_t shadow = pal::black, double shadowAlpha = 0.45, double offset = 3,

@@ -68,14 +68,9 @@ void roomShell(SymbolBuilder& b, double wainscot) {
 }
 
 void caption(SymbolBuilder& b, const std::string& text, uint32_t colour, int first, int last, bool bold, bool onPlate) {
-    if (onPlate) {
-        const double w = std::min(620.0, textWidth(text, textStyle(18, colour, bold)) + 36);
-        Pen{b, first, last}.rrect({340 - w / 2, 76, w, 34}, 12, solid(col::woodDeep), solid(col::brassDark), 2);
-    }
-    TextStyle shadow = textStyle(18, pal::black, bold);
-    shadow.color = Color::rgb(pal::black, 0.6);
-    centredLine(b, "", 42, 600, 94, text, shadow, first, last);
-    centredLine(b, "", 40, 600, 92, text, textStyle(18, colour, bold), first, last);
+    const TextStyle style = textStyle(18, colour, bold);
+    if (onPlate) Pen{b, first, last}.rrect(captionPlate(text, style), 12, solid(col::woodDeep), solid(col::brassDark), 2);
+    shadowedLine(b, "", 40, 600, 92, text, style, pal::black, 0.6, 2, first, last);
 }
 
 void sceneCaptions(SymbolBuilder& b, const zoom::Frames& beats, const std::string& look, const std::string& found,

@@ -94,12 +94,9 @@ void caption(Pen& p, const std::string& text) {
     // Light text with a dark shadow, across the top of the card, below the HUD's buttons, on a
     // plate of the card's own plaster: unseen on the bare card, it keeps the letters clear where a
     // tall prop reaches up behind them.
-    const double w = std::min(620.0, textWidth(text, textStyle(18, pal::cream)) + 36);
-    p.rrect({340 - w / 2, 76, w, 34}, 12, solid(mix(plaster, plasterDark, 0.17)), solid(copperDark, 0.6), 1.5);
-    TextStyle shadow = textStyle(18, pal::black);
-    shadow.color = Color::rgb(pal::black, 0.6);
-    centredLine(p.b, "", 42, 600, 94, text, shadow, p.first, p.last);
-    centredLine(p.b, "", 40, 600, 92, text, textStyle(18, pal::cream), p.first, p.last);
+    const TextStyle style = textStyle(18, pal::cream);
+    p.rrect(captionPlate(text, style), 12, solid(mix(plaster, plasterDark, 0.17)), solid(copperDark, 0.6), 1.5);
+    shadowedLine(p.b, "", 40, 600, 92, text, style, pal::black, 0.6, 2, p.first, p.last);
 }
 
 std::string dropLook(Library& lib, const std::string& owner, Rect area) {
