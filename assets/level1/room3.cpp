@@ -349,10 +349,10 @@ void inner20(Library& lib, ZoomView& v) {
 
 // ---------------------------------------------------------------- 21: the desk drawer
 
-// The drawer front over r with its brass pull and, when `pad`, the little keypad beside it.
 // The keypad's pads by place: top row 4, 1, 6; bottom row 3, 5, 2.
 constexpr int kKeypadOrder[] = {4, 1, 6, 3, 5, 2};
 
+// The drawer front over r with its brass pull and, when `pad`, the little keypad beside it.
 void drawerFront(Pen& p, Rect r, double s, bool pad) {
     p.rimmed({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}, vertical(r.y, r.bottom(), c::woodLight, c::wood),
              std::max(1.5, 2.5 * s));
@@ -417,14 +417,13 @@ void inner21(Library& lib, ZoomView& v) {
         Pen p{b, s.at(1), s.end(1)};
         drawerFront(p, shut, sc, false);
     }
-    const auto& order = kKeypadOrder;
     const auto& pads = lockPads(21);
     // the keypad, tapped to look closer
     const Rect pad{shut.right() - 34 * sc, shut.y + shut.h * 0.5 - 12 * sc, 24 * sc, 24 * sc};
     v.switchPart(switchArt(lib, "L1.R3.Z21.Keypad", {pad.right() + 4, pad.bottom() + 4}, [&](Pen& p) {
         p.rrect(pad, 10, vertical(pad.y, pad.bottom(), c::brassLight, c::brassDark), solid(c::outline), 2.5);
         for (int i = 0; i < 6; ++i)
-            drawPadDot(p, pads[size_t(order[i] - 1)], {pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 5.6 * sc);
+            drawPadDot(p, pads[size_t(kKeypadOrder[i] - 1)], {pad.x + (5 + (i % 3) * 7) * sc, pad.y + (8 + (i / 3) * 8) * sc}, 5.6 * sc);
     }));
     // a2: the keypad close up with its six pads; they stay a moment into a3 while it clicks open
     const int click = s.at(3) + 5;
@@ -433,7 +432,7 @@ void inner21(Library& lib, ZoomView& v) {
         lockPlate(p, {130, 118, 420, 234});
     }
     for (int i = 0; i < 6; ++i) {
-        const int piece = order[i];
+        const int piece = kKeypadOrder[i];
         v.piece(piece, padSymbol(lib, 21, piece), Stretch{s.at(2), click})
             .at(230 + (i % 3) * 110.0, 184 + (i / 3) * 102.0)
             .scale(1.2);
